@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
+
+struct InputEvent {
+    enum class Kind { MouseMove, MouseDown, MouseUp, Quit };
+    Kind kind = Kind::MouseMove;
+    int x = 0;  // screen pixels, clamped to 0..799
+    int y = 0;  // screen pixels, clamped to 0..599
+    MouseButton button = MouseButton::None;
+    bool inScreen = true;  // false in the letterbox bars: such presses reach no control
+};
+
+// The one full-screen window. It shows the composed 800 x 600 screen scaled to the desktop.
+class Window {
+public:
+    virtual ~Window() = default;
+    // Waits at most timeoutMs (negative: without limit) for the next input event.
+    virtual std::optional<InputEvent> waitEvent(int timeoutMs) = 0;
+    // Shows an 800 x 600 frame of 0x00RRGGBB pixels.
+    virtual void present(const std::uint32_t* pixels) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#include "toolkit/png.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+#include <memory>
+#include <vector>
+
+namespace toolkit {
+
+std::optional<Picture> loadPng(const std::string& path, Pixel background) {
+    int w = 0, h = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(path.c_str(), &w, &h, &channels, 4),
+                                                   stbi_image_free);
+    if (!data) return std::nullopt;
+    Picture picture(w, h);
+    const stbi_uc* p = data.get();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x, p += 4) {
+            picture.set(x, y, p[3] < 128 ? background : rgb(p[0], p[1], p[2]));
+        }
+    }
+    return picture;
+}
+
+bool savePng(const Picture& picture, const std::string& path) {
+    if (picture.empty()) return false;
+    std::vector<unsigned char> bytes;
+    bytes.reserve(static_cast<std::size_t>(picture.width()) * picture.height() * 3);
+    for (Pixel p : picture.pixels()) {
+        bytes.push_back(static_cast<unsigned char>(p >> 16));
+        bytes.push_back(static_cast<unsigned char>(p >> 8));
+        bytes.push_back(static_cast<unsigned char>(p));
+    }
+    return stbi_write_png(path.c_str(), picture.width(), picture.height(), 3, bytes.data(),
+                          picture.width() * 3) != 0;
+}
+
+}  // namespace toolkit
