@@ -1,0 +1,107 @@
+#pragma once
+// The application: the forms and their order on screen, the mouse, the timers and the composed screen.
+// All work happens on one thread, inside input events and timer events. The real program hands it the
+// window and calls run(); the tests drive dispatch(), runDueTimers() and the virtual clock through the
+// harness in tests/support.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/pointer.h"
+#include "platform/services.h"
+#include "platform/window.h"
+#include "toolkit/picture.h"
+
+namespace toolkit {
+
+class Control;
+class Form;
+class Timer;
+
+class Application {
+public:
+    explicit Application(const platform::Services& services);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    const platform::Services& services() const { return services_; }
+    std::int64_t now() const { return services_.clock.nowMs(); }
+
+    // Runs until the last loaded form is unloaded or the window asks to quit: waits for the next input
+    // event or the next due timer, whichever comes first, and shows a new frame only when something
+    // changed.
+    void run(platform::Window& window);
+    // True once the last loaded form was unloaded, or a Quit event arrived.
+    bool ended() const { return ended_; }
+
+    // Hands one input event to the form on top.
+    void dispatch(const platform::InputEvent& event);
+    // Where the toolkit last saw the pointer, in screen pixels.
+    platform::Point pointer() const { return pointer_; }
+
+    // Fires every timer that is due now, in due-time order (ties in creation order).
+    void runDueTimers();
+    // When something is next due: a timer tick or the showing of a tooltip. Nothing: no timer runs.
+    std::optional<std::int64_t> nextDue() const;
+
+    // The 800 x 600 screen as it stands now.
+    const Picture& composeFrame();
+    bool frameWanted() const { return dirty_; }
+    void requestFrame() { dirty_ = true; }
+
+    // Forms from bottom to top, loaded and visible ones only.
+    std::vector<Form*> visibleForms() const;
+    // The visible form on top, or nullptr.
+    Form* topForm() const;
+
+    // A picture from the program's folder, decoded once; nullptr when it is missing (reported once on
+    // stderr).
+    const Picture* designPicture(const std::string& fileName);
+
+private:
+    friend class Form;
+    friend class Timer;
+
+    void addForm(Form& form);
+    void removeForm(Form& form);
+    void formShown(Form& form);
+    void formUnloaded(Form& form);
+    void controlsDropped(Form& form);
+    std::uint64_t nextCreationOrder() { return ++creationCounter_; }
+
+    void mouseMove(int x, int y);
+    void mouseDown(int x, int y, int button);
+    void mouseUp(int x, int y, int button);
+    void updateTooltip(Control* hovered);
+    void drawTooltip(Picture& frame);
+    bool inHandler() const { return handlerDepth_ > 0; }
+
+    struct HandlerScope;
+
+    const platform::Services services_;
+    std::vector<Form*> forms_;   // every form made, in creation order
+    std::vector<Form*> zOrder_;  // loaded forms, bottom to top by the time they were last shown
+    std::map<std::string, std::optional<Picture>> pictureCache_;
+
+    platform::Point pointer_;
+    int buttonsDown_ = 0;
+    Control* captured_ = nullptr;  // the control a press went to, until every button is released
+    Form* capturedForm_ = nullptr;
+    bool capturedIsForm_ = false;
+
+    Control* tipControl_ = nullptr;
+    std::int64_t tipDue_ = 0;
+    bool tipShown_ = false;
+
+    std::uint64_t creationCounter_ = 0;
+    int handlerDepth_ = 0;
+    bool ended_ = false;
+    bool dirty_ = true;
+    Picture frame_;
+};
+
+}  // namespace toolkit
