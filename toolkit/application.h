@@ -66,21 +66,48 @@ private:
     friend class Form;
     friend class Timer;
 
+    // Where a mouse event goes: a control, or the form's background (control nullptr), of one load of
+    // a form.
+    struct Target {
+        Form* form = nullptr;
+        Control* control = nullptr;
+        std::uint64_t generation = 0;
+        bool operator==(const Target&) const = default;
+    };
+
+    // Marks the time a handler runs. Controls dropped by an unload stay in memory until the outermost
+    // handler returns, and whether the program has ended is decided then.
+    struct HandlerScope {
+        explicit HandlerScope(Application& app) : app_(app) { ++app_.handlerDepth_; }
+        ~HandlerScope() {
+            if (--app_.handlerDepth_ == 0) app_.afterHandlers();
+        }
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        Application& app_;
+    };
+
     void addForm(Form& form);
     void removeForm(Form& form);
+    void formLoaded(Form& form);
     void formShown(Form& form);
     void formUnloaded(Form& form);
-    void controlsDropped(Form& form);
+    void afterHandlers();
     std::uint64_t nextCreationOrder() { return ++creationCounter_; }
-
-    void mouseMove(int x, int y);
-    void mouseDown(int x, int y, int button);
-    void mouseUp(int x, int y, int button);
-    void updateTooltip(Control* hovered);
-    void drawTooltip(Picture& frame);
     bool inHandler() const { return handlerDepth_ > 0; }
 
-    struct HandlerScope;
+    Target targetAt(int x, int y) const;
+    bool alive(const Target& t) const;
+    bool reachable(const Target& t) const;
+    void mouseMove(int x, int y, bool inScreen);
+    void mouseDown(int x, int y, int button, bool inScreen);
+    void mouseUp(int x, int y, int button, bool inScreen);
+    void hover(const Target& hovered);
+    void hideTooltip();
+    void showTooltipWhenDue();
+    void drawTooltip(Picture& screen);
 
     const platform::Services services_;
     std::vector<Form*> forms_;   // every form made, in creation order
@@ -89,16 +116,16 @@ private:
 
     platform::Point pointer_;
     int buttonsDown_ = 0;
-    Control* captured_ = nullptr;  // the control a press went to, until every button is released
-    Form* capturedForm_ = nullptr;
-    bool capturedIsForm_ = false;
+    Target captured_;  // the target of the first press, until every button is released
 
-    Control* tipControl_ = nullptr;
+    Target tip_;  // the label whose tooltip is pending or shown
     std::int64_t tipDue_ = 0;
     bool tipShown_ = false;
+    platform::Point tipAt_;
 
     std::uint64_t creationCounter_ = 0;
     int handlerDepth_ = 0;
+    bool endCheckPending_ = false;
     bool ended_ = false;
     bool dirty_ = true;
     Picture frame_;

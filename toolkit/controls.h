@@ -102,14 +102,15 @@ public:
 
     Picture& image();
     const Picture& image() const;
-    // Replaces the image with a copy of `picture` (one transfer into the image); an AutoSize box takes
-    // its size.
+    // Shows `picture`: an AutoSize box takes its size and the image becomes a copy of it; any other box
+    // keeps its size and its image is BackColor with the picture at the top-left. Not counted as a
+    // block transfer.
     void setPicture(const Picture& picture);
     bool autoSize() const;
     bool bordered() const;
     Pixel backColor() const;
     void setBackColor(Pixel colour);
-    void cls();      // fills the image with BackColor
+    void cls();      // fills the image with BackColor (BackColor set by code takes effect here)
     void refresh();  // asks for a new frame
 
 private:
@@ -121,7 +122,7 @@ private:
 
     Picture image_;
     Pixel backColor_;
-    bool autoSize_, bordered_;
+    bool autoSize_, bordered_, flat_ = false;
 };
 
 // A picture shown at the control's place, clipped to its size.
@@ -203,6 +204,7 @@ public:
 
 private:
     friend class Application;
+    friend class Form;
 
     void draw(Canvas&, const Rect&) const override {}
     bool takesMouse() const override { return false; }

@@ -89,6 +89,7 @@ private:
     friend class Control;
     friend class ComboBox;
     friend class Layout;
+    friend class Timer;
 
     struct Handlers {
         ClickHandler click;
@@ -120,9 +121,10 @@ private:
     Pixel backColor_;
 
     std::vector<std::unique_ptr<Control>> controls_;  // design order
-    std::map<Key, Control*, std::less<>> byName_;
+    std::map<Key, Control*> byName_;
     std::vector<Control*> topLevel_;                 // controls standing on the form itself
     std::vector<std::unique_ptr<Control>> retired_;  // controls of earlier loads, kept until it is safe
+    std::uint64_t generation_ = 0;                   // counts the loads
 };
 
 }  // namespace toolkit

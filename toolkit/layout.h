@@ -1,0 +1,40 @@
+#pragma once
+// Where a form's controls stand on the screen: drawing them in z-order (children above their container
+// and clipped to it) and finding the control under a screen pixel.
+
+#include <vector>
+
+#include "toolkit/picture.h"
+#include "toolkit/rect.h"
+
+namespace toolkit {
+
+class Canvas;
+class Control;
+class Form;
+
+class Layout {
+public:
+    // The control's box in screen pixels.
+    static Rect screenBox(const Control& control);
+    // The screen pixel of the control's own (0, 0): inside the border of a picture box.
+    static Rect clientScreenArea(const Control& control);
+    // The part of the control's box that can be seen on the screen (empty when a container hides it).
+    static Rect visibleArea(const Control& control);
+    // The form's rectangle on the screen.
+    static Rect formArea(const Form& form);
+
+    static void drawForm(const Form& form, Picture& screen);
+
+    // The control that takes the mouse at a screen pixel of the form: the topmost visible one, or, when
+    // it or a container of it is disabled, the container of the outermost disabled one. nullptr: the form.
+    static Control* hit(const Form& form, int x, int y);
+
+private:
+    static void childOrigin(const Control* container, const Form& form, int& x, int& y);
+    static void drawChildren(const std::vector<Control*>& children, Canvas& canvas, int originX, int originY);
+    static Control* hitChildren(const std::vector<Control*>& children, const Rect& clip, int originX, int originY,
+                                int x, int y);
+};
+
+}  // namespace toolkit
