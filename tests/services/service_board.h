@@ -28,6 +28,7 @@ protected:
     }
     void TearDown() override { setBoundsHandler(std::move(previousHandler_)); }
 
+public:
     // An empty board at the tax rate of a new game, with food in store.
     void freshBoard() {
         state_ = std::make_unique<GameState>();
