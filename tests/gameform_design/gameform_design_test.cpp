@@ -196,7 +196,7 @@ TEST(GameFormDesign, ContainersComeFirstAndTheBoardLiesAtTheBottom) {
 struct SheetPlace {
     std::string name;
     int index;
-    int left, top, width, height;     // twips inside the side panel
+    int left, top, width, height;       // twips inside the side panel
     std::optional<toolkit::Font> font;  // none: not fixed by the sheet
 };
 
@@ -280,16 +280,26 @@ struct HoverBox {
 // The hover code lights the label under the pointer: every box's centre lies on its label.
 TEST(GameFormDesign, EveryHoverBoxLiesOnTheLabelItLights) {
     const std::vector<HoverBox> boxes = {
-        {1, "seer", 0, 642, 664, 180, 202},         {2, "seer", 1, 664, 688, 180, 202},
-        {3, "seer", 2, 688, 712, 180, 202},         {4, "seer", 3, 712, 736, 180, 202},
-        {5, "seer", 4, 730, 752, 180, 202},         {6, "seer", 5, 760, 782, 180, 202},
-        {7, "Statusreport", kNoIndex, 640, 784, 501, 524}, {8, "Command5", kNoIndex, 640, 784, 530, 553},
-        {11, "gmmenu", kNoIndex, 640, 784, 559, 582},      {12, "Command1", 7, 644, 708, 294, 320},
-        {13, "Command1", 0, 718, 780, 294, 320},    {14, "Command1", 8, 644, 708, 326, 352},
-        {15, "Command1", 1, 718, 780, 326, 352},    {16, "Command1", 4, 644, 708, 358, 384},
-        {17, "Command1", 2, 718, 780, 358, 384},    {18, "Command1", 5, 644, 708, 390, 416},
-        {19, "Command1", 3, 718, 780, 390, 416},    {20, "Command1", 6, 718, 780, 422, 448},
-        {21, "Command1", 9, 644, 708, 422, 448},    {22, "Label3", kNoIndex, 640, 784, 472, 494},
+        {1, "seer", 0, 642, 664, 180, 202},
+        {2, "seer", 1, 664, 688, 180, 202},
+        {3, "seer", 2, 688, 712, 180, 202},
+        {4, "seer", 3, 712, 736, 180, 202},
+        {5, "seer", 4, 730, 752, 180, 202},
+        {6, "seer", 5, 760, 782, 180, 202},
+        {7, "Statusreport", kNoIndex, 640, 784, 501, 524},
+        {8, "Command5", kNoIndex, 640, 784, 530, 553},
+        {11, "gmmenu", kNoIndex, 640, 784, 559, 582},
+        {12, "Command1", 7, 644, 708, 294, 320},
+        {13, "Command1", 0, 718, 780, 294, 320},
+        {14, "Command1", 8, 644, 708, 326, 352},
+        {15, "Command1", 1, 718, 780, 326, 352},
+        {16, "Command1", 4, 644, 708, 358, 384},
+        {17, "Command1", 2, 718, 780, 358, 384},
+        {18, "Command1", 5, 644, 708, 390, 416},
+        {19, "Command1", 3, 718, 780, 390, 416},
+        {20, "Command1", 6, 718, 780, 422, 448},
+        {21, "Command1", 9, 644, 708, 422, 448},
+        {22, "Label3", kNoIndex, 640, 784, 472, 494},
     };
     const ControlDesign* panel = find("Frame6");
     ASSERT_NE(panel, nullptr);
@@ -315,9 +325,9 @@ TEST(GameFormDesign, TimersHaveTheirIntervalsAndDesignStates) {
         bool enabled;
     };
     const T timers[] = {
-        {"Timer1", 200, true},   {"Timer2", 1000, true},   {"Timer3", 500, false},   {"Timer4", 250, false},
-        {"Timer5", 25, true},    {"Timer6", 150, false},   {"Timer7", 3000, true},   {"Timer8", 7500, false},
-        {"Timer9", 1000, false}, {"Timer10", 500, false},  {"Timer11", 1000, false}, {"Timer12", 30, false},
+        {"Timer1", 200, true},    {"Timer2", 1000, true},   {"Timer3", 500, false},   {"Timer4", 250, false},
+        {"Timer5", 25, true},     {"Timer6", 150, false},   {"Timer7", 3000, true},   {"Timer8", 7500, false},
+        {"Timer9", 1000, false},  {"Timer10", 500, false},  {"Timer11", 1000, false}, {"Timer12", 30, false},
         {"Timer13", 1000, false}, {"Timer14", 1000, false}, {"Timer15", 1000, false}, {"Timer100", 1000, false},
     };
     int count = 0;
@@ -341,39 +351,89 @@ struct Text {
 
 TEST(GameFormDesign, DesignTextsAreExact) {
     const std::vector<Text> texts = {
-        {"Command1", 0, "House"}, {"Command1", 1, "Market"}, {"Command1", 2, "School"}, {"Command1", 3, "Tavern"},
-        {"Command1", 4, "Church"}, {"Command1", 5, "Doctor"}, {"Command1", 6, "Demolish"}, {"Command1", 7, "Road"},
-        {"Command1", 8, "Farm"}, {"Command1", 9, "Tree"},
-        {"seer", 0, "N"}, {"seer", 1, "M"}, {"seer", 2, "S"}, {"seer", 3, "T"}, {"seer", 4, "C"}, {"seer", 5, "D"},
-        {"Label8", kNoIndex, "VIEW MODE"}, {"currentview", kNoIndex, "Normal view"},
-        {"Label4", kNoIndex, "BUILD MODE"}, {"buildcurrent", kNoIndex, "Current:Road    "},
-        {"buildprice", kNoIndex, "Price:5"}, {"pop1", kNoIndex, "2500"}, {"FoodS", kNoIndex, "25000"},
-        {"para1", kNoIndex, "25000"}, {"tarih", kNoIndex, "17/1715"},
-        {"Label3", kNoIndex, "OBJECTIVES"}, {"Statusreport", kNoIndex, "STATISTICS"},
-        {"Command5", kNoIndex, "PREFERENCES"}, {"gmmenu", kNoIndex, "OPTIONS"},
-        {"tileinfo", kNoIndex, "INFORMATION"}, {"namlbl", kNoIndex, "l"}, {"buildsize", kNoIndex, "Effect area:"},
-        {"poplbl", kNoIndex, "Max. housing:"}, {"mailbl", kNoIndex, "Maintenance:"},
-        {"marlbl", kNoIndex, "Market access:"}, {"chulbl", kNoIndex, "Church access:"},
-        {"schlbl", kNoIndex, "School access:"}, {"doclbl", kNoIndex, "Doctor access:"},
-        {"tavlbl", kNoIndex, "Tavern access:"}, {"totlbl", kNoIndex, "Appeal:"},
-        {"Label16", kNoIndex, "CLICK HERE TO END"}, {"Label17", kNoIndex, "THE DEMONSTRATION"},
-        {"Command21", kNoIndex, "OK"}, {"bilgilabel", kNoIndex, ""}, {"haber", kNoIndex, ""},
+        {"Command1", 0, "House"},
+        {"Command1", 1, "Market"},
+        {"Command1", 2, "School"},
+        {"Command1", 3, "Tavern"},
+        {"Command1", 4, "Church"},
+        {"Command1", 5, "Doctor"},
+        {"Command1", 6, "Demolish"},
+        {"Command1", 7, "Road"},
+        {"Command1", 8, "Farm"},
+        {"Command1", 9, "Tree"},
+        {"seer", 0, "N"},
+        {"seer", 1, "M"},
+        {"seer", 2, "S"},
+        {"seer", 3, "T"},
+        {"seer", 4, "C"},
+        {"seer", 5, "D"},
+        {"Label8", kNoIndex, "VIEW MODE"},
+        {"currentview", kNoIndex, "Normal view"},
+        {"Label4", kNoIndex, "BUILD MODE"},
+        {"buildcurrent", kNoIndex, "Current:Road    "},
+        {"buildprice", kNoIndex, "Price:5"},
+        {"pop1", kNoIndex, "2500"},
+        {"FoodS", kNoIndex, "25000"},
+        {"para1", kNoIndex, "25000"},
+        {"tarih", kNoIndex, "17/1715"},
+        {"Label3", kNoIndex, "OBJECTIVES"},
+        {"Statusreport", kNoIndex, "STATISTICS"},
+        {"Command5", kNoIndex, "PREFERENCES"},
+        {"gmmenu", kNoIndex, "OPTIONS"},
+        {"tileinfo", kNoIndex, "INFORMATION"},
+        {"namlbl", kNoIndex, "l"},
+        {"buildsize", kNoIndex, "Effect area:"},
+        {"poplbl", kNoIndex, "Max. housing:"},
+        {"mailbl", kNoIndex, "Maintenance:"},
+        {"marlbl", kNoIndex, "Market access:"},
+        {"chulbl", kNoIndex, "Church access:"},
+        {"schlbl", kNoIndex, "School access:"},
+        {"doclbl", kNoIndex, "Doctor access:"},
+        {"tavlbl", kNoIndex, "Tavern access:"},
+        {"totlbl", kNoIndex, "Appeal:"},
+        {"Label16", kNoIndex, "CLICK HERE TO END"},
+        {"Label17", kNoIndex, "THE DEMONSTRATION"},
+        {"Command21", kNoIndex, "OK"},
+        {"bilgilabel", kNoIndex, ""},
+        {"haber", kNoIndex, ""},
         {"Command4", kNoIndex, "MISSION COMPLETED"},
-        {"statusframe", kNoIndex, "STATISTICS"}, {"stpop", kNoIndex, " Population:"},
-        {"stnetim", kNoIndex, " Net immigration:"}, {"sttax", kNoIndex, " Taxes collected"},
-        {"stmaint", kNoIndex, " Maintenance cost  "}, {"stconst", kNoIndex, " Construction cost"},
-        {"stnetin", kNoIndex, " Net income"}, {"stfoodpro", kNoIndex, " Food production:"},
-        {"stfoodcon", kNoIndex, " Food consumption:"}, {"ststored", kNoIndex, " Stored food:"},
-        {"marrat", kNoIndex, " Market rating:"}, {"schrat", kNoIndex, " Education rating:"},
-        {"churat", kNoIndex, " Religion rating:"}, {"docrat", kNoIndex, " Health rating:"},
-        {"tavrat", kNoIndex, " Recreation rating:"}, {"stlbl1", 0, "0"}, {"stlbl4", 13, "0"},
-        {"mon1lbl", kNoIndex, ""}, {"mon4lbl", kNoIndex, ""}, {"taxLabel", kNoIndex, " Tax rate (%)"},
-        {"taxrateminus", kNoIndex, "<"}, {"showtaxrate", kNoIndex, "15"}, {"taxrateplus", kNoIndex, ">"},
-        {"showpref", kNoIndex, "PREFERENCES"}, {"scrollspeed", kNoIndex, " Sound effects"},
-        {"gamespeedminus", kNoIndex, "<"}, {"gamespeed", kNoIndex, "Normal"}, {"gamespeedplus", kNoIndex, ">"},
-        {"gamemenu", kNoIndex, "OPTIONS"}, {"savegame", kNoIndex, "SAVE GAME"}, {"ldgame", kNoIndex, "LOAD GAME"},
-        {"Command19", kNoIndex, "QUIT GAME"}, {"framesave", kNoIndex, "SAVE GAME"}, {"cmdsave", kNoIndex, "Save"},
-        {"Cancelsave", kNoIndex, "Cancel"}, {"frameload", kNoIndex, "LOAD GAME"}, {"cmdload", kNoIndex, " Load "},
+        {"statusframe", kNoIndex, "STATISTICS"},
+        {"stpop", kNoIndex, " Population:"},
+        {"stnetim", kNoIndex, " Net immigration:"},
+        {"sttax", kNoIndex, " Taxes collected"},
+        {"stmaint", kNoIndex, " Maintenance cost  "},
+        {"stconst", kNoIndex, " Construction cost"},
+        {"stnetin", kNoIndex, " Net income"},
+        {"stfoodpro", kNoIndex, " Food production:"},
+        {"stfoodcon", kNoIndex, " Food consumption:"},
+        {"ststored", kNoIndex, " Stored food:"},
+        {"marrat", kNoIndex, " Market rating:"},
+        {"schrat", kNoIndex, " Education rating:"},
+        {"churat", kNoIndex, " Religion rating:"},
+        {"docrat", kNoIndex, " Health rating:"},
+        {"tavrat", kNoIndex, " Recreation rating:"},
+        {"stlbl1", 0, "0"},
+        {"stlbl4", 13, "0"},
+        {"mon1lbl", kNoIndex, ""},
+        {"mon4lbl", kNoIndex, ""},
+        {"taxLabel", kNoIndex, " Tax rate (%)"},
+        {"taxrateminus", kNoIndex, "<"},
+        {"showtaxrate", kNoIndex, "15"},
+        {"taxrateplus", kNoIndex, ">"},
+        {"showpref", kNoIndex, "PREFERENCES"},
+        {"scrollspeed", kNoIndex, " Sound effects"},
+        {"gamespeedminus", kNoIndex, "<"},
+        {"gamespeed", kNoIndex, "Normal"},
+        {"gamespeedplus", kNoIndex, ">"},
+        {"gamemenu", kNoIndex, "OPTIONS"},
+        {"savegame", kNoIndex, "SAVE GAME"},
+        {"ldgame", kNoIndex, "LOAD GAME"},
+        {"Command19", kNoIndex, "QUIT GAME"},
+        {"framesave", kNoIndex, "SAVE GAME"},
+        {"cmdsave", kNoIndex, "Save"},
+        {"Cancelsave", kNoIndex, "Cancel"},
+        {"frameload", kNoIndex, "LOAD GAME"},
+        {"cmdload", kNoIndex, " Load "},
         {"cmdcancel", kNoIndex, "Cancel"},
     };
     for (const Text& t : texts) {
@@ -386,17 +446,19 @@ TEST(GameFormDesign, DesignTextsAreExact) {
     // The captions of the preferences rows, top to bottom, whatever the labels are called.
     std::vector<std::string> prefRows;
     for (const ControlDesign& row : sheet().controls)
-        if (row.container == "showpref" && row.kind == ControlKind::Label && row.left == 24) prefRows.push_back(row.caption);
-    EXPECT_EQ(prefRows, (std::vector<std::string>{" Music", " Sound effects", " Game speed", " Farm animation", " Sprites"}));
+        if (row.container == "showpref" && row.kind == ControlKind::Label && row.left == 24)
+            prefRows.push_back(row.caption);
+    EXPECT_EQ(prefRows,
+              (std::vector<std::string>{" Music", " Sound effects", " Game speed", " Farm animation", " Sprites"}));
 
     // The legend's four lines, top to bottom.
     std::vector<std::string> legend;
     for (const ControlDesign& row : sheet().controls)
         if (row.container == "Frame13") legend.push_back(row.caption);
-    EXPECT_EQ(legend, (std::vector<std::string>{
-                          "LEGEND:", "Blue:Residences which have access to the selected building   ",
-                          "Red:Residences which do not have access to the selected building   ",
-                          "Grey:Non residential buildings"}));
+    EXPECT_EQ(legend,
+              (std::vector<std::string>{"LEGEND:", "Blue:Residences which have access to the selected building   ",
+                                        "Red:Residences which do not have access to the selected building   ",
+                                        "Grey:Non residential buildings"}));
 
     const ControlDesign* music = find("Combo1");
     ASSERT_NE(music, nullptr);
@@ -464,7 +526,8 @@ TEST(GameFormDesign, FramesStartInTheirDesignStates) {
 
 TEST(GameFormDesign, ColoursAndFontsOfThePanels) {
     const toolkit::Pixel paleBlue = rgb(192, 192, 255);
-    for (const char* blue : {"tileinfo", "haber", "bilgi", "statusframe", "taxrateminus", "taxrateplus", "statusclose"}) {
+    for (const char* blue :
+         {"tileinfo", "haber", "bilgi", "statusframe", "taxrateminus", "taxrateplus", "statusclose"}) {
         SCOPED_TRACE(blue);
         EXPECT_EQ(find(blue)->backColor, paleBlue);
     }
@@ -516,16 +579,19 @@ TEST(GameFormDesign, LoadsAndShowsEveryPanelAtItsPlace) {
     h.saveFrame("gameform_design_statistics.png");
     form.frame("statusframe").setVisible(false);
 
-    // Preferences, options and a message.
+    // Preferences, options, then a message over them, with the goal bar in place of the legend.
     form.frame("showpref").setVisible(true);
-    form.frame("gamemenu").setVisible(true);
-    form.label("bilgilabel").setCaption(
-        " Congratulations, your settlement  has more than 100 inhabitants,    you can now build church.");
-    form.frame("bilgi").setVisible(true);
-    form.button("label18").setCaption("Goal: Place 24 residences on the map (current:24)");
-    form.frame("Frame21").setVisible(true);
     h.saveFrame("gameform_design_preferences.png");
     form.frame("showpref").setVisible(false);
+    form.frame("gamemenu").setVisible(true);
+    h.saveFrame("gameform_design_options.png");
+    form.label("bilgilabel")
+        .setCaption(" Congratulations, your settlement  has more than 100 inhabitants,    you can now build church.");
+    form.frame("bilgi").setVisible(true);
+    form.frame("Frame13").setVisible(false);
+    form.button("label18").setCaption("Goal: Place 24 residences on the map (current:24)");
+    form.frame("Frame21").setVisible(true);
+    h.saveFrame("gameform_design_message.png");
     form.frame("gamemenu").setVisible(false);
     form.frame("bilgi").setVisible(false);
 
@@ -534,10 +600,14 @@ TEST(GameFormDesign, LoadsAndShowsEveryPanelAtItsPlace) {
     h.saveFrame("gameform_design_save.png");
     form.frame("framesave").setVisible(false);
     form.frame("frameload").setVisible(true);
+    h.saveFrame("gameform_design_load.png");
+    form.frame("frameload").setVisible(false);
+    form.frame("Frametoload").setVisible(true);
+    h.saveFrame("gameform_design_loading.png");
+    form.frame("Frametoload").setVisible(false);
     form.frame("mscompfrm").setVisible(true);
     form.frame("Frame20").move(623, 0);
-    form.frame("Frametoload").setVisible(true);
-    h.saveFrame("gameform_design_load.png");
+    h.saveFrame("gameform_design_result.png");
 }
 
 }  // namespace
