@@ -21,6 +21,8 @@ void Application::addForm(Form& form) { forms_.push_back(&form); }
 void Application::removeForm(Form& form) {
     std::erase(forms_, &form);
     std::erase(zOrder_, &form);
+    if (captured_.form == &form) captured_ = {};
+    if (tip_.form == &form) tip_ = {};
 }
 
 void Application::formLoaded(Form& form) {
