@@ -1,31 +1,66 @@
-// The program: opens the full-screen window on the machine's seams and runs the game until its last
-// form closes or the window is asked to close.
+// The program: the machine's seams, the game's forms, and the main loop, which runs until the last form
+// closes or the window is asked to close.
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
-#include <vector>
 
+#include "board/game_form.h"
+#include "board/slot_pictures.h"
+#include "frontend/first_menu.h"
+#include "frontend/hand_over.h"
 #include "platform/files.h"
+#include "platform/random.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/services.h"
 #include "platform/steady_clock.h"
-#include "platform/window.h"
+#include "simulation/progress_file.h"
+#include "toolkit/application.h"
+
+namespace {
+
+int runGame() {
+    const std::string folder = platform::executableFolder();
+    if (!game::ensureProgressFile(folder))
+        std::fprintf(stderr, "cannot write %s in %s\n", game::kProgressFileName, folder.c_str());
+    const auto slots = game::loadSlotPictures(folder);
+    if (!slots) {
+        std::fprintf(stderr, "the board's pictures are missing from %s/board\n", folder.c_str());
+        return 1;
+    }
+
+    platform::sdl::SdlSession session;
+    platform::sdl::SdlWindow window;
+    platform::sdl::SdlDisplay display;
+    platform::sdl::SdlMessageBox messageBox(window);
+    platform::sdl::SdlAudio audio;
+    platform::sdl::SdlSound sound(audio, folder);
+    platform::sdl::SdlMusic music(audio);
+    platform::SteadyClock clock;
+    platform::ClockMixedRandom random(clock);
+    const platform::Services services{clock, random, sound, music, display, window, messageBox, folder};
+
+    toolkit::Application app(services);
+    game::HandOver handOver;
+    game::FirstMenu menu(app, handOver);
+    game::GameForm gameForm(app, handOver, *slots, menu);
+
+    // Until the menu lets the player choose, the game opens straight on open play.
+    game::resetMenuDefaults(handOver);
+    game::chooseOpenPlay(handOver);
+    gameForm.show();
+    app.run(window);
+    return 0;
+}
+
+}  // namespace
 
 int main() {
     try {
-        platform::sdl::SdlSession session;
-        platform::sdl::SdlWindow window;
-        std::vector<std::uint32_t> black(platform::kScreenWidth * platform::kScreenHeight, 0);
-        window.present(black.data());
-        for (;;) {
-            const auto event = window.waitEvent(-1);
-            if (event && event->kind == platform::InputEvent::Kind::Quit) break;
-        }
+        return runGame();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return 0;
 }

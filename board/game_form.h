@@ -1,0 +1,84 @@
+#pragma once
+// The game form `frmMain`: the board, its side panel and panels, and the game's whole state. It is made
+// once and never freed; every game loads it anew, and its variables keep their values between games
+// unless a start path sets them.
+
+#include <string>
+
+#include "board/board_canvas.h"
+#include "board/drawing.h"
+#include "board/game_state.h"
+#include "board/slot_pictures.h"
+#include "toolkit/events.h"
+#include "toolkit/form.h"
+
+namespace game {
+
+class GameForm final : public toolkit::Form {
+public:
+    // Where the INFORMATION frame shows in the information mode.
+    static constexpr int kInfoFrameLeft = 260;
+    static constexpr int kInfoFrameTop = 170;
+
+    GameForm(toolkit::Application& app, HandOver& handOver, const SlotPictures& slots, toolkit::Form& menu);
+    ~GameForm() override;
+
+    GameState& state() { return *state_; }
+    const GameState& state() const { return *state_; }
+    HandOver& handOver() { return handOver_; }
+
+    // The news bar and the message frame.
+    void PostNews(const std::string& text);
+    void ShowMessageFrame(const std::string& text);
+
+    // The drawing passes over the board picture, with the form's state and pictures.
+    void drawFull();
+    void drawFlat();
+    void drawTall();       // DrawTiles2
+    void drawTallClear();  // DrawTiles3
+
+private:
+    class ScrollCanvas;
+
+    void onLoad() override;
+
+    // The three start paths, in the order the load calls them.
+    void ContinueMission();
+    void NewMap();
+    void OpenLoadScreen();
+
+    void clearNewGameState();
+    void setPuzzleStart();
+    void applyMissionStart();
+    void startDemonstration();
+
+    void cursorOutlineVisible(bool visible);
+    void playSound(const char* fileName);
+    DrawContext drawContext();
+
+    // The news bar, the message frame and the status labels.
+    void newsTick();
+    void messageOk();
+    void labelsTick();
+
+    // The toolbar and the way out of the information mode.
+    void chooseTool(int index);
+    void leaveInfoMode();
+    void setToolCaptions(int tool);
+
+    // A press on the board.
+    void mapPress(const toolkit::MouseArgs& m);
+    void enterInfoMode();
+    void buildAt(int x, int y);
+
+    // Timers whose own work comes with later parts of the game.
+    void puzzleCheckTick();
+
+    HandOver& handOver_;
+    const SlotPictures& slots_;
+    toolkit::Form& menu_;
+    std::unique_ptr<GameState> state_;
+    std::unique_ptr<ScrollCanvas> canvas_;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "frontend/first_menu.h"
+
+#include "frontend/hand_over.h"
+
+namespace game {
+namespace {
+
+toolkit::FormDesign menuDesign() {
+    toolkit::FormDesign d;
+    d.name = "firstmenu";
+    return d;
+}
+
+}  // namespace
+
+FirstMenu::FirstMenu(toolkit::Application& app, HandOver& handOver) : Form(app, menuDesign()), handOver_(handOver) {}
+
+void FirstMenu::onLoad() {
+    move(0, 0, 800, 600);
+    resetMenuDefaults(handOver_);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+// The hand-over values the menu sets before it shows the game form.
+
+#include "board/game_state.h"
+
+namespace game {
+
+constexpr int kOpenPlayMission = 15;
+constexpr int kStartYear = 1715;
+
+// What every load of the menu form resets: the open-play defaults, the load flag and the sound switch.
+void resetMenuDefaults(HandOver& h);
+
+// Open play on the chosen settings: a fresh map from the start year.
+void chooseOpenPlay(HandOver& h);
+
+}  // namespace game
