@@ -26,7 +26,7 @@ constexpr int kRitardandoPermille = 300;  // the last beat is this much slower t
 constexpr int kReverbController = 91;
 constexpr int kVolumeController = 7;
 constexpr int kPanController = 10;
-constexpr int kDrumVolume = 70;
+constexpr int kDrumVolume = 100;
 constexpr int kDrumReverb = 50;
 
 struct Sounding {

@@ -30,7 +30,7 @@ Tune theme1() {
   const Accompaniment guitar{kGuitar, Style::Figure, "0e 2e 3e 4e 3e 2e", 40, 60};
   const Accompaniment bass{kBass, Style::Figure, "0q. 1q.", 36, 62, 400};
   const Accompaniment strings{kStrings, Style::Held, nullptr, 55, 48};
-  const std::vector<DrumLine> drums = {{drum::kLowConga, "7..4..", 62}, {drum::kMuteHighConga, "..3..3", 50}};
+  const std::vector<DrumLine> drums = {{drum::kLowConga, "7..4..", 93}, {drum::kMuteHighConga, "..3..3", 75}};
   const Line flute = {kFlute, kMelodyA, 1, true, 62};
 
   Tune t{"Morning Lane", 67, Mode::Ionian, 1, false, 6, 8, 83, 2, {}, {}, 0x1A11u};

@@ -31,8 +31,8 @@ Tune theme2() {
   const Accompaniment harp{kHarp, Style::Figure, "0e 1e 2e 3e 4e 3e 2e 1e", 38, 58};
   const Accompaniment cello{kCello, Style::Figure, "0h 1h", 36, 56};
   const Accompaniment strings{kStrings, Style::Held, nullptr, 53, 46};
-  const std::vector<DrumLine> drums = {{drum::kLowTom, "6.......3.......", 52},
-                                       {drum::kTambourine, "....3.......3...", 40}};
+  const std::vector<DrumLine> drums = {{drum::kLowTom, "6.......3.......", 78},
+                                       {drum::kTambourine, "....3.......3...", 60}};
 
   Tune t{"Procession to the Fields", 74, Mode::Dorian, 0, false, 4, 4, 126, 2, {}, {}, 0x2B22u};
   t.instruments = {{"Flute", gm::kFlute, 98, 60, 70},

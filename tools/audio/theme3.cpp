@@ -30,7 +30,7 @@ Tune theme3() {
   const Accompaniment guitar{kGuitar, Style::Figure, "0q 2e 3e 4e 3e", 40, 60};
   const Accompaniment harp{kHarp, Style::Figure, "rq 3e 4e 5e 4e", 45, 50};
   const Accompaniment strings{kStrings, Style::Held, nullptr, 52, 50};
-  const std::vector<DrumLine> drums = {{drum::kLowConga, "6...3.", 48}};
+  const std::vector<DrumLine> drums = {{drum::kLowConga, "6...3.", 72}};
 
   Tune t{"The Old Mill", 69, Mode::Aeolian, 0, true, 3, 4, 165, 2, {}, {}, 0x3C33u};
   t.instruments = {{"Violin", gm::kViolin, 92, 58, 75},

@@ -1,5 +1,5 @@
-// Theme 4, "Harvest Reel": D Mixolydian, 4/4, a brisk village dance over a string drone. A hammered
-// dulcimer keeps the running eighths, recorder and fiddle trade the tune and join in thirds, and a
+// Theme 4, "Harvest Reel": D Mixolydian, 4/4, a brisk village dance over held strings. A hammered
+// dulcimer keeps the running eighths, recorder and fiddle trade the tune and join in harmony, and a
 // tambourine and hand drum keep the step.
 // Form: introduction, A, A, B, B, C (quiet), A, B, A, coda.
 
@@ -34,9 +34,9 @@ Tune theme4() {
   const Accompaniment dulcimer{kDulcimer, Style::Figure, "0e 3e 4e 3e 2e 3e 4e 3e", 50, 60, 360};
   const Accompaniment bass{kBass, Style::Figure, "0q 1q 0q 1q", 38, 70, 300};
   const Accompaniment drone{kStrings, Style::Held, nullptr, 50, 44};
-  const std::vector<DrumLine> drums = {{drum::kLowConga, "7...5...7...5...", 60},
-                                       {drum::kTambourine, "..4...4...4...4.", 46}};
-  const std::vector<DrumLine> lightDrums = {{drum::kLowConga, "6.......5.......", 50}};
+  const std::vector<DrumLine> drums = {{drum::kLowConga, "7...5...7...5...", 90},
+                                       {drum::kTambourine, "..4...4...4...4.", 69}};
+  const std::vector<DrumLine> lightDrums = {{drum::kLowConga, "6.......5.......", 75}};
 
   Tune t{"Harvest Reel", 74, Mode::Mixolydian, 2, false, 4, 4, 154, 2, {}, {}, 0x4D44u};
   t.instruments = {{"Recorder", gm::kRecorder, 98, 50, 65},

@@ -31,7 +31,7 @@ Tune theme5() {
   const Accompaniment arpeggio{kHarp, Style::Figure, "0e 2e 3e 4e 3e 2e", 45, 58};
   const Accompaniment bassoon{kBassoon, Style::Figure, "0q rh", 36, 66, 360};
   const Accompaniment strings{kStrings, Style::Held, nullptr, 55, 46};
-  const std::vector<DrumLine> drums = {{drum::kLowConga, "5.....", 50}, {drum::kShaker, "..3.3.", 40}};
+  const std::vector<DrumLine> drums = {{drum::kLowConga, "5.....", 75}, {drum::kShaker, "..3.3.", 60}};
 
   Tune t{"The Manor Garden", 72, Mode::Ionian, 0, false, 3, 4, 130, 2, {}, {}, 0x5E55u};
   t.instruments = {{"Oboe", gm::kOboe, 88, 58, 70},

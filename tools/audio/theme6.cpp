@@ -31,7 +31,7 @@ Tune theme6() {
   const Accompaniment harp{kHarp, Style::Figure, "rq 3e 4e 5e 6e 5e 4e", 52, 50};
   const Accompaniment cello{kCello, Style::Figure, "0w", 36, 54};
   const Accompaniment strings{kStrings, Style::Held, nullptr, 52, 48};
-  const std::vector<DrumLine> heartbeat = {{drum::kLowConga, "5.......3.......", 46}};
+  const std::vector<DrumLine> heartbeat = {{drum::kLowConga, "5.......3.......", 69}};
 
   Tune t{"Evening by the Brook", 76, Mode::Dorian, 2, true, 4, 4, 222, 2, {}, {}, 0x6F66u};
   t.instruments = {{"Recorder", gm::kRecorder, 92, 54, 80},

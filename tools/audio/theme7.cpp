@@ -37,8 +37,8 @@ Tune theme7() {
   const Accompaniment arpeggio{kHarp, Style::Figure, "0e 2e 3e 4e 3e 2e", 41, 56};
   const Accompaniment bass{kBass, Style::Figure, "0q. 1q.", 36, 70, 300};
   const Accompaniment strings{kStrings, Style::Held, nullptr, 53, 46};
-  const std::vector<DrumLine> drums = {{drum::kLowConga, "6..4..", 58}, {drum::kTambourine, "..3..3", 44}};
-  const std::vector<DrumLine> lightDrums = {{drum::kLowConga, "5..3..", 50}};
+  const std::vector<DrumLine> drums = {{drum::kLowConga, "6..4..", 87}, {drum::kTambourine, "..3..3", 66}};
+  const std::vector<DrumLine> lightDrums = {{drum::kLowConga, "5..3..", 75}};
   const std::vector<Accompaniment> dance = {oompa, bass};
   const std::vector<Accompaniment> fullDance = {oompa, bass, strings};
   const std::vector<Accompaniment> slow = {arpeggio, strings};

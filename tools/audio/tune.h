@@ -11,10 +11,8 @@ namespace audio {
 
 // General MIDI programs (numbered from 0) of the instruments the tunes use.
 namespace gm {
-constexpr int kHarpsichord = 6;
 constexpr int kDulcimer = 15;
 constexpr int kNylonGuitar = 24;
-constexpr int kAcousticBass = 32;
 constexpr int kViolin = 40;
 constexpr int kCello = 42;
 constexpr int kPizzicato = 45;
@@ -23,22 +21,17 @@ constexpr int kStrings = 48;
 constexpr int kSlowStrings = 49;
 constexpr int kOboe = 68;
 constexpr int kBassoon = 70;
-constexpr int kClarinet = 71;
 constexpr int kFlute = 73;
 constexpr int kRecorder = 74;
 }  // namespace gm
 
 // General MIDI percussion keys (channel 10) of the soft drums.
 namespace drum {
-constexpr int kSideStick = 37;
 constexpr int kLowTom = 45;
 constexpr int kTambourine = 54;
 constexpr int kMuteHighConga = 62;
-constexpr int kOpenHighConga = 63;
 constexpr int kLowConga = 64;
 constexpr int kShaker = 82;
-constexpr int kMuteTriangle = 80;
-constexpr int kOpenTriangle = 81;
 }  // namespace drum
 
 struct Instrument {
