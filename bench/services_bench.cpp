@@ -1,0 +1,139 @@
+// The service recomputation (effect areas, full access evaluation, housing, house levels) on a dense city
+// of side 28, beside a baseline that only reads the same cells in the same number of sweeps. Prints the
+// ratio of the two; it should stay at most 2.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/cell_codes.h"
+#include "board/game_state.h"
+#include "board/geometry.h"
+#include "construction/effect_areas.h"
+#include "construction/house_levels.h"
+#include "construction/housing_capacity.h"
+#include "construction/road_access.h"
+
+namespace {
+
+using game::GameState;
+
+constexpr int kMapSide = 28;
+constexpr const char* kChainName = "ServiceChain";
+constexpr const char* kBaselineName = "ReadOnlySweeps";
+
+void place(GameState& s, int c, int x, int y, int id) {
+    s.grids.cellCode.set(x, y, c);
+    s.grids.buildingId.set(x, y, id);
+}
+
+// Roads along X every third row, joined by a road along Y at the square's first column; between them
+// bands of two-by-two buildings, mostly residences, with every kind of service spread among them.
+std::unique_ptr<GameState> denseCity() {
+    auto s = std::make_unique<GameState>();
+    s->taxRate = 15;
+    s->foodStored = 100;
+    const game::BuildableSquare square = game::BuildableSquare::of(kMapSide);
+    int id = 1;
+    for (int y = square.lo; y <= square.hi; ++y) place(*s, game::code::kRoad, square.lo, y, id++);
+    for (int y = square.lo; y <= square.hi; y += 3)
+        for (int x = square.lo + 1; x <= square.hi; ++x) place(*s, game::code::kRoad, x, y, id++);
+    int slotNo = 0;
+    for (int y = square.lo + 1; y + 1 <= square.hi; y += 3) {
+        for (int x = square.lo + 1; x + 1 <= square.hi; x += 2, ++slotNo) {
+            if (slotNo % 13 == 0) {  // two doctors, one on each road
+                place(*s, game::code::kDoctor, x, y, id++);
+                place(*s, game::code::kDoctor, x + 1, y + 1, id++);
+                continue;
+            }
+            static constexpr int kBases[] = {game::code::kResidence, game::code::kMarket,    game::code::kResidence,
+                                             game::code::kSchool,    game::code::kResidence, game::code::kTavern,
+                                             game::code::kResidence, game::code::kChurch,    game::code::kResidence};
+            const int base = kBases[slotNo % 9];
+            place(*s, base + 1, x, y, id);
+            place(*s, base + 2, x + 1, y, id);
+            place(*s, base + 3, x, y + 1, id);
+            place(*s, base + 4, x + 1, y + 1, id);
+            ++id;
+        }
+    }
+    s->nextBuildingId = id;
+    return s;
+}
+
+void runChain(GameState& s) {
+    game::CalcEffectAreas(s);
+    game::CalcAccess(s, game::AccessScope::Full);
+    game::CalcHousing(s);
+    game::UpdateHouseLevels(s);
+}
+
+void ServiceChain(benchmark::State& state) {
+    auto s = denseCity();
+    runChain(*s);  // a city as it stands between clicks: its flags already spread
+    for (auto _ : state) {
+        runChain(*s);
+        benchmark::DoNotOptimize(s->housingTotal);
+    }
+    state.counters["housingTotal"] = s->housingTotal;
+}
+
+// One sweep that reads `cellCode` at every cell of lo..hi on both axes, in the order the chain's sweep of
+// that range visits them.
+enum class Order { XOuter, YOuter };
+long readSweep(const GameState& s, int lo, int hi, Order order) {
+    long sum = 0;
+    for (int a = lo; a <= hi; ++a)
+        for (int b = lo; b <= hi; ++b) sum += order == Order::XOuter ? s.grids.cellCode.get(a, b) : s.grids.cellCode.get(b, a);
+    benchmark::ClobberMemory();  // each sweep reads the grid anew
+    return sum;
+}
+
+// The chain's sweeps: clearing and marking the areas over -5..35 (X outer), seeding and twelve sweeps over
+// 0..30 (Y outer), two housing sweeps and one level sweep over 0..31 (X outer).
+constexpr int kAreaSweeps = 2, kAccessSweeps = 1 + 12, kHousingAndLevelSweeps = 3;
+
+void ReadOnlySweeps(benchmark::State& state) {
+    auto s = denseCity();
+    for (auto _ : state) {
+        long sum = 0;
+        for (int i = 0; i < kAreaSweeps; ++i) sum += readSweep(*s, -5, 35, Order::XOuter);
+        for (int i = 0; i < kAccessSweeps; ++i) sum += readSweep(*s, 0, game::kLastCell, Order::YOuter);
+        for (int i = 0; i < kHousingAndLevelSweeps; ++i) sum += readSweep(*s, 0, game::kBoardCells, Order::XOuter);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(ServiceChain);
+BENCHMARK(ReadOnlySweeps);
+
+// Keeps each benchmark's time per iteration so that the ratio can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    const std::map<std::string, double>& times() const { return times_; }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto chain = reporter.times().find(kChainName);
+    const auto baseline = reporter.times().find(kBaselineName);
+    if (chain != reporter.times().end() && baseline != reporter.times().end())
+        std::printf("service chain / read-only sweeps: %.2f (target: at most 2)\n", chain->second / baseline->second);
+    benchmark::Shutdown();
+    return 0;
+}
