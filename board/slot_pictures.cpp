@@ -1,0 +1,59 @@
+#include "board/slot_pictures.h"
+
+#include "board/cell_codes.h"
+#include "toolkit/png.h"
+
+namespace game {
+
+namespace {
+
+// The slots both arrays show from one outlined picture: every flat and tall cell picture and the two blank
+// road patches (which are opaque, so their two forms are the same).
+constexpr int kSharedSlots[] = {
+    slot::kGrass,        slot::kRoadAlongY,    slot::kRoadAlongX,    slot::kApartmentBack, slot::kTent,
+    slot::kApartment2,   slot::kApartment3,    slot::kApartment4,    slot::kMarket1,       slot::kMarket2,
+    slot::kMarket3,      slot::kMarket4,       slot::kDoctor,        slot::kFarmPloughed,  slot::kChurch1,
+    slot::kChurch4,      slot::kAccessYes,     slot::kAccessNo,      slot::kChurch3,       slot::kHouse1,
+    slot::kBlack,        slot::kSchool1,       slot::kSchool3,       slot::kForest,        slot::kGrass2,
+    slot::kGrass3,       slot::kSchool4,       slot::kSchool2,       slot::kChurch2,       slot::kHouse3,
+    slot::kHouse4,       slot::kHouse2,        slot::kRoadJunction,  slot::kTavern1,       slot::kTavern3,
+    slot::kTavern2,      slot::kTavern4,       slot::kBendUpLeft,    slot::kBendUpRight,   slot::kBendLeftDown,
+    slot::kBendRightDown, slot::kFarmGreen,    slot::kFarmRipe,      slot::kPatchAlongY,   slot::kPatchAlongX,
+    slot::kAccessOther,  slot::kWallAlongX,    slot::kWallAlongY,    slot::kTower,         slot::kTree,
+};
+
+// The walker frames and the decorations that only picTile holds, and the decorations only picMask holds.
+constexpr int kTileOnlySlots[] = {22, 23, 24, 36, 38, 39, 40, 41, 42, 43,
+                                  slot::kHillsAndRiver, slot::kSea, slot::kCastle};
+constexpr int kMaskOnlySlots[] = {slot::kHarbour, slot::kHillsAndRiver, slot::kSea};
+
+std::string fileOf(const std::string& folder, const char* array, int slot) {
+    return folder + "/board/" + array + "/" + std::to_string(slot) + ".png";
+}
+
+}  // namespace
+
+std::optional<SlotPictures> loadSlotPictures(const std::string& programFolder) {
+    SlotPictures pictures;
+    for (int k : kSharedSlots) {
+        const std::string path = fileOf(programFolder, "slot", k);
+        auto onWhite = toolkit::loadPng(path, toolkit::kWhite);
+        auto onBlack = toolkit::loadPng(path, toolkit::kBlack);
+        if (!onWhite || !onBlack) return std::nullopt;
+        pictures.tile[k] = std::move(*onWhite);
+        pictures.mask[k] = std::move(*onBlack);
+    }
+    for (int k : kTileOnlySlots) {
+        auto picture = toolkit::loadPng(fileOf(programFolder, "tile", k), toolkit::kBlack);
+        if (!picture) return std::nullopt;
+        pictures.tile[k] = std::move(*picture);
+    }
+    for (int k : kMaskOnlySlots) {
+        auto picture = toolkit::loadPng(fileOf(programFolder, "mask", k), toolkit::kBlack);
+        if (!picture) return std::nullopt;
+        pictures.mask[k] = std::move(*picture);
+    }
+    return pictures;
+}
+
+}  // namespace game

@@ -1,0 +1,204 @@
+// The coast of missions 4 to 6: the sea along the board's upper left edge, a river beyond its upper right
+// edge that flows into the sea at the top corner, a hill across the river and a pier in the sea.
+//
+// The pieces overlap when they are drawn, each by an OR transfer, so they are all cut from one scene and
+// agree wherever they overlap. The sea repeats along the shore with the step between its pieces (122 pixels
+// across and 61 down), and each sea piece shows only its own stretch of one such step.
+
+#include "board_places.h"
+#include "cells.h"
+#include "decorations.h"
+#include "ground.h"
+#include "materials.h"
+#include "noise.h"
+#include "palette.h"
+#include "solids.h"
+
+namespace pictures {
+
+using namespace palette;
+
+namespace {
+
+// Board pixels are measured along two diamond directions: `across` = x + 2y is constant along the upper left
+// edges, `along` = x - 2y along the upper right edges.
+constexpr int kShoreAcross = 1055 + 64 * kCoastSquare.lo;  // the first column of land (X = lo)
+constexpr int kEdgeAcross = 1055;                          // the board's own upper left edge (X = 0)
+constexpr int kSeaStep = 244;                              // the step between sea pieces, in `along`
+constexpr int kBoardAlongTop = 928;                        // the board's upper right edge (Y = 0)
+constexpr int kSeaAlongEnd = -802;                         // the far end of the last sea piece
+// A sea piece shows `along` from its corner's value minus 121 to plus 122: one step exactly.
+constexpr int kStretchFrom = -121;
+
+int acrossOf(int x, int y) { return x + 2 * y; }
+int alongOf(int x, int y) { return x - 2 * y; }
+int modOf(int v, int m) { return ((v % m) + m) % m; }
+
+bool inSea(int x, int y) {
+    const int u = acrossOf(x, y), a = alongOf(x, y);
+    return u >= kEdgeAcross && u < kShoreAcross && a <= kBoardAlongTop && a >= kSeaAlongEnd;
+}
+
+// The open sea: a beach and surf along the shore, deeper water further out, and crests of waves in rows
+// parallel to the shore. It depends on `along` only through its remainder by the step between pieces.
+Colour openSea(int x, int y) {
+    const int depth = kShoreAcross - 1 - acrossOf(x, y);  // 0 at the water's edge
+    const int a = modOf(alongOf(x, y), kSeaStep);
+    if (depth < 5) return depth < 2 ? kSand * 0.92 : kSand;
+    if (depth < 7) return mix(kSand, kWaterLight, 0.5) * 0.9;
+    Colour c = mix(kWaterLight, kWaterDeep, smoothstep(6, 200, depth));
+    if (depth < 10 && modOf(a * 7, 61) > 12) return mix(c, kFoam, 0.8);
+    for (int row = 0; row < 9; ++row) {
+        const int crest = 16 + 25 * row + (row % 2) * 4;
+        const int offset = modOf(a + 53 * row, 61);
+        const int length = 9 + (row * 5) % 7;
+        if (offset >= length) continue;
+        if (depth == crest || depth == crest + 1) return mix(c, kFoam, offset == 0 || offset == length - 1 ? 0.35 : 0.7);
+        if (depth == crest - 2 || depth == crest - 1) return c * 0.86;
+    }
+    return c;
+}
+
+// The river beyond the upper right edge, as a band of Y across its course along X.
+double riverMiddle(double gx) { return 1.95 + 0.28 * wave(gx / 8.5 + 0.1) + 0.12 * wave(gx / 3.7); }
+double riverHalfWidth(double gx) {
+    return 0.4 + 0.05 * wave(gx / 5.1) + 0.3 * smoothstep(7.5, kCoastSquare.lo, gx);
+}
+
+Colour riverWater(double gx, double off, double half) {
+    const double streak = fract(off * 5.0 + 0.35 * wave(gx * 0.9));
+    Colour c = mix(kWater, kWaterLight, 0.25 + 0.35 * (1 - off * off / (half * half)));
+    if (streak < 0.1 && wave(gx * 2.3) > 0.2) c = mix(c, kFoam, 0.35);
+    return c;
+}
+
+Colour riverside(double gx, double gy) {
+    const double off = gy - riverMiddle(gx), half = riverHalfWidth(gx);
+    const double dist = off < 0 ? -off : off;
+    if (dist < half) return riverWater(gx, off, half);
+    if (dist < half + 0.07) return mix(kSand, kSoil, 0.35);
+    const double u = fract(gx), v = fract(gy);
+    const double n = periodicNoise(u * 4, v * 4, 4, 11), fine = periodicNoise(u * 16, v * 16, 16, 12);
+    return mix(kGrassDark, kGrassLight, 0.42 + 0.34 * (n - 0.5) + 0.3 * (fine - 0.5));
+}
+
+// Where the river meets the sea the beach opens and the river's water runs out into the sea.
+Colour seaAt(int x, int y) {
+    const Colour sea = openSea(x, y);
+    const Vec3 p = kBoardCamera.ground(x + 0.5, y + 0.5);
+    const double gx = cellsX(p), gy = cellsY(p);
+    const double lo = kCoastSquare.lo;
+    const double off = gy - riverMiddle(lo), half = riverHalfWidth(lo) * (1 + 0.8 * (lo - gx));
+    const double dist = off < 0 ? -off : off;
+    if (gx < lo - 1.2 || dist > half) return sea;
+    const double out = smoothstep(lo, lo - 1.2, gx) * smoothstep(half * 0.6, half, dist);
+    const Colour river = riverWater(lo, off, half);
+    const int depth = kShoreAcross - 1 - acrossOf(x, y);
+    return depth < 7 ? river : mix(river, sea, out);
+}
+
+void hillAndTrees(Scene& scene) {
+    auto hill = [](double gx, double gy) {
+        const double dx = (gx - 18.5) / 5.0, dy = (gy + 0.3) / 1.6;
+        const double r = dx * dx + dy * dy;
+        return r >= 1 ? 0.0 : 58 * (1 - r) * (1 - r) * (0.9 + 0.1 * wave(gx / 2.3));
+    };
+    auto hillColour = [](double gx, double gy, double h) {
+        const double patch = periodicNoise(gx * 1.9, gy * 1.9, 256, 121);
+        Colour c = mix(kGrass, kGrassDark, 0.2 + 0.5 * patch);
+        return c * (0.95 + 0.1 * smoothstep(0, 58, h));
+    };
+    heightfield(scene, scene.newObject(), {13.4, -2.0, 23.6, 1.4}, 0.125, hill, rollingGround(hill, hillColour), 0.05);
+    const double trees[][3] = {{5.2, 0.7, 1.0},  {6.4, 3.3, 0.9},  {8.7, 0.5, 1.1},  {10.2, 3.5, 0.8},
+                               {12.3, 0.8, 1.0}, {14.6, 3.4, 0.9}, {16.6, 0.4, 1.0}, {19.8, 0.2, 1.1},
+                               {21.5, 0.9, 0.9}, {24.8, 3.3, 1.0}, {26.4, 0.6, 1.0}, {28.3, 3.4, 0.8},
+                               {29.6, 1.0, 0.9}, {17.6, -0.6, 1.0}, {19.0, -0.9, 0.9}};
+    for (const auto& t : trees) {
+        const double base = hill(t[0], t[1]);
+        cylinder(scene, scene.newObject(), t[0], t[1], 0.03 * t[2], base, base + 7 * t[2], 6, solid(kBark), nullptr);
+        blob(scene, scene.newObject(), t[0], t[1], base + 12 * t[2], 0.15 * t[2], 7.5 * t[2], solid(kLeaf));
+    }
+}
+
+void pierAndBoats(Scene& scene) {
+    const double gy0 = 13.45, gy1 = 13.85, tip = 1.85, shore = kCoastSquare.lo + 0.05;
+    box(scene, scene.newObject(), {tip, gy0, shore, gy1}, 2.2, 3.4, woodOf(kPlank * 0.8), shingles(kPlank));
+    for (double gx = tip + 0.04; gx < shore - 0.1; gx += 0.32) {
+        for (double gy : {gy0 + 0.03, gy1 - 0.03})
+            box(scene, scene.newObject(), {gx - 0.025, gy - 0.025, gx + 0.025, gy + 0.025}, 0, 2.2,
+                woodOf(kTimber), solid(kTimber));
+    }
+    box(scene, scene.newObject(), {tip + 0.02, gy0 + 0.02, tip + 0.08, gy0 + 0.08}, 3.4, 8, woodOf(kTimber), solid(kTimber));
+    // a rowing boat tied to the pier
+    const int boat = scene.newObject();
+    box(scene, boat, {2.5, 14.02, 3.05, 14.28}, 0, 2.4, woodOf(kPlank * 0.7), solid(kPlank * 0.45));
+    // a small sailing boat further out
+    const int sail = scene.newObject();
+    box(scene, sail, {0.9, 12.55, 1.45, 12.8}, 0, 3, woodOf(rgb(150, 70, 50)), solid(kPlank * 0.5));
+    box(scene, sail, {1.16, 12.66, 1.2, 12.7}, 3, 22, solid(kTimber), solid(kTimber));
+    scene.polygon({grid(1.0, 12.68, 5), grid(1.17, 12.68, 5), grid(1.17, 12.68, 21)}, solid(kCanvas), sail, true);
+}
+
+Scene coastScene() {
+    Scene scene;
+    const double lo = kCoastSquare.lo;
+    groundArea(scene, {lo, 0, double(kBoardCells), lo}, flatOnGround([](const Surface& s) {
+                   return riverside(cellsX(s.pos), cellsY(s.pos));
+               }));
+    hillAndTrees(scene);
+    pierAndBoats(scene);
+    return scene;
+}
+
+// The scene seen through one piece's block; `keep` says which board pixels the piece shows.
+template <class Keep>
+Image piece(const Scene& scene, const Place& p, Keep keep) {
+    Image out = scene.render(p.width, p.height, p.camera());
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const int bx = p.left + x, by = p.top + y;
+            if (onLand(bx, by, kCoastSquare) || !keep(bx, by)) {
+                out.clear(x, y);
+            } else if (!out.inside(x, y) && inSea(bx, by)) {
+                out.set(x, y, packed(seaAt(bx, by)));
+            }
+        }
+    }
+    return out;
+}
+
+// The board pixels of the stretch of sea that the piece with this corner shows.
+auto stretchOf(const Place& p) {
+    const int from = p.left - 2 * p.top + kStretchFrom;
+    return [from](int x, int y) {
+        const int a = alongOf(x, y);
+        return a >= from && a < from + kSeaStep;
+    };
+}
+
+}  // namespace
+
+Image riverDecoration() {
+    return piece(coastScene(), kRiverPlace, [](int, int) { return true; });
+}
+
+Image riverMouthDecoration() {
+    return piece(coastScene(), kRiverMouthPlace, [](int, int) { return true; });
+}
+
+Image harbourDecoration() { return piece(coastScene(), kHarbourPlace, stretchOf(kHarbourPlace)); }
+
+Image seaDecoration() {
+    const Place& p = kSeaPlaces[0];
+    const auto keep = stretchOf(p);
+    Image out(p.width, p.height);
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            const int bx = p.left + x, by = p.top + y;
+            if (keep(bx, by) && inSea(bx, by)) out.set(x, y, packed(openSea(bx, by)));
+        }
+    }
+    return out;
+}
+
+}  // namespace pictures

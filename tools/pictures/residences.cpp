@@ -1,0 +1,129 @@
+// The residences: a tent, a timber house and a two-storey apartment block.
+
+#include "buildings.h"
+#include "cells.h"
+#include "ground.h"
+#include "materials.h"
+#include "palette.h"
+#include "solids.h"
+
+namespace pictures {
+
+using namespace palette;
+
+namespace {
+
+Quad flatQuad(const Composite& c) { return {c.flat(0, 0), c.flat(1, 0), c.flat(0, 1), c.flat(1, 1)}; }
+
+// A low fence of boards along a run of ground.
+void fence(Scene& scene, double xA, double yA, double xB, double yB, double height) {
+    const int o = scene.newObject();
+    board(scene, o, xA, yA, xB, yB, height - 1.6, height, woodOf(kPlank));
+    const double len = std::sqrt((xB - xA) * (xB - xA) + (yB - yA) * (yB - yA));
+    const int posts = static_cast<int>(len / 0.16) + 1;
+    for (int k = 0; k <= posts; ++k) {
+        const double f = double(k) / posts;
+        const double x = xA + (xB - xA) * f, y = yA + (yB - yA) * f;
+        box(scene, scene.newObject(), {x - 0.012, y - 0.012, x + 0.012, y + 0.012}, 0, height + 0.6,
+            woodOf(kPlank * 0.85), solid(kPlank));
+    }
+}
+
+void barrel(Scene& scene, double x, double y, double r, double h) {
+    cylinder(scene, scene.newObject(), x, y, r, 0, h, 10, woodOf(kPlank * 0.9), woodOf(kPlank * 0.75));
+}
+
+void bush(Scene& scene, double x, double y, double r, Colour leaf) {
+    blob(scene, scene.newObject(), x, y, r * 12, r, r * 20, solid(leaf));
+}
+
+MaterialRef bedOf(Colour plant) {
+    return flatOnGround([plant](const Surface& s) {
+        const double row = s.pos.x / kCell * 26;
+        const double f = row - static_cast<int>(row);
+        return f < 0.45 ? plant : kSoilDark;
+    });
+}
+
+}  // namespace
+
+Image tentPicture() {
+    Scene scene;
+    groundArea(scene, {0, 0, 1, 1}, grassGround(GrassLook::Plain));
+    patch(scene, scene.newObject(), {{0.5, 0.62}, {0.96, 0.78}, {0.96, 0.96}, {0.62, 0.96}}, 0, yardGround());
+    const int tent = scene.newObject();
+    const auto cloth = stripedCloth(kCanvas, kCanvas * 0.9, 4.0);
+    cylinder(scene, tent, 0.55, 0.55, 0.32, 0, 3, 12, cloth, nullptr);
+    cone(scene, tent, 0.55, 0.55, 0.34, 3, 17, 12, cloth);
+    // the open door flap toward the front
+    patch(scene, scene.newObject(), {{0.80, 0.70}, {0.70, 0.82}, {0.78, 0.80}}, 0.2, solid(kWindow));
+    board(scene, scene.newObject(), 0.86, 0.66, 0.66, 0.86, 0, 6.5, solid(kCanvas * 0.6));
+    // the pole's tip, a pot on a small fire and a bundle
+    box(scene, scene.newObject(), {0.54, 0.54, 0.565, 0.565}, 17, 19.5, solid(kTimber), solid(kTimber));
+    box(scene, scene.newObject(), {0.16, 0.74, 0.34, 0.86}, 0, 3, woodOf(kPlank), woodOf(kPlank * 1.1));
+    barrel(scene, 0.9, 0.42, 0.05, 4);
+    return renderFlat(scene);
+}
+
+Quad housePictures() {
+    Scene scene;
+    groundArea(scene, {0, 0, 2, 2}, grassGround(GrassLook::Plain));
+    // a path from the door and a vegetable bed
+    patch(scene, scene.newObject(), {{0.86, 1.55}, {1.02, 1.55}, {1.02, 2.0}, {0.86, 2.0}}, 0, yardGround());
+    patch(scene, scene.newObject(), {{1.78, 0.55}, {1.95, 0.55}, {1.95, 1.35}, {1.78, 1.35}}, 0, bedOf(kSprout));
+    patch(scene, scene.newObject(), {{0.12, 0.55}, {0.34, 0.55}, {0.34, 1.7}, {0.12, 1.7}}, 0, bedOf(kFlowerYellow));
+
+    const Area walls{0.42, 0.48, 1.7, 1.55};
+    const double lw = (walls.x1 - walls.x0) * kCell, rw = (walls.y1 - walls.y0) * kCell;
+    Facade f;
+    f.left = {{lw * 0.38, 0.5, lw * 0.38 + 5.5, 10.5, Opening::Door}};
+    for (const Hole& h : windowsAcross(lw, 3, 5.0, 10.0, 5.0))
+        if (h.s1 < lw * 0.36 || h.s0 > lw * 0.38 + 6.5) f.left.push_back(h);
+    f.right = windowsAcross(rw, 2, 5.0, 10.0, 5.0);
+    const int house = scene.newObject();
+    box(scene, house, walls, 0, 12.5, wallOf(Finish::TimberFrame, kPlaster, f), nullptr);
+    hipRoof(scene, house, walls.inset(-0.07), 11.2, 25.5, 0.34, thatch());
+    box(scene, scene.newObject(), {1.22, 1.06, 1.34, 1.18}, 17, 31, wallOf(Finish::Stone, kStone), solid(kStoneDark * 0.6));
+
+    fence(scene, 0.06, 1.94, 0.8, 1.94, 4);
+    fence(scene, 1.08, 1.94, 1.94, 1.94, 4);
+    fence(scene, 1.94, 1.94, 1.94, 1.45, 4);
+    barrel(scene, 1.78, 1.7, 0.06, 5);
+    bush(scene, 0.25, 1.8, 0.1, kLeaf);
+    return flatQuad(renderComposite(scene, 2, 2));
+}
+
+Quad apartmentPictures() {
+    Scene scene;
+    groundArea(scene, {0, 0, 2, 2}, grassGround(GrassLook::Plain));
+    patch(scene, scene.newObject(), {{0.5, 1.5}, {1.5, 1.5}, {1.5, 1.72}, {0.5, 1.72}}, 0, yardGround());
+    patch(scene, scene.newObject(), {{0.88, 1.72}, {1.12, 1.72}, {1.12, 2.0}, {0.88, 2.0}}, 0, yardGround());
+
+    const Area walls{0.54, 0.54, 1.5, 1.5};
+    const double w = (walls.x1 - walls.x0) * kCell;
+    Facade ground;  // a door and two windows toward the lane, windows on the side
+    ground.left = {{w * 0.5 - 3.2, 0.0, w * 0.5 + 3.2, 12.5, Opening::Door},
+                   {w * 0.14, 5.0, w * 0.14 + 5.0, 11.5, Opening::Window},
+                   {w * 0.86 - 5.0, 5.0, w * 0.86, 11.5, Opening::Window}};
+    ground.right = windowsAcross(w, 2, 5.0, 11.5, 5.5);
+    Facade upper;
+    upper.left = windowsAcross(w, 2, 5.0, 12.5, 5.5);
+    upper.right = windowsAcross(w, 2, 5.0, 12.5, 5.5);
+    const int block = scene.newObject();
+    box(scene, block, walls, 0, 15, wallOf(Finish::Stone, kStone, ground), nullptr);
+    box(scene, block, walls, 15, 31, wallOf(Finish::Plaster, kPlasterWarm, upper), nullptr);
+    hipRoof(scene, block, walls.inset(-0.04), 30, 45, 0.0, roofTiles(kRoofTile));
+    box(scene, scene.newObject(), {1.12, 0.8, 1.24, 0.92}, 36, 50, wallOf(Finish::Brick, kRoofTileDark),
+        solid(kStoneDark * 0.5));
+
+    fence(scene, 0.06, 1.95, 0.8, 1.95, 4);
+    fence(scene, 1.2, 1.95, 1.95, 1.95, 4);
+    bush(scene, 0.3, 1.62, 0.12, kLeaf);
+    bush(scene, 1.7, 1.62, 0.1, kLeafLight);
+    barrel(scene, 1.72, 1.2, 0.07, 6);
+    barrel(scene, 1.72, 1.35, 0.06, 5);
+    const Composite c = renderComposite(scene, 2, 2);
+    return {c.tall(0, 0, true, true), c.flat(1, 0), c.flat(0, 1), c.flat(1, 1)};
+}
+
+}  // namespace pictures
