@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -78,7 +79,6 @@ void ServiceChain(benchmark::State& state) {
         runChain(*s);
         benchmark::DoNotOptimize(s->housingTotal);
     }
-    state.counters["housingTotal"] = s->housingTotal;
 }
 
 // One sweep that reads `cellCode` at every cell of lo..hi on both axes, in the order the chain's sweep of
@@ -110,17 +110,26 @@ void ReadOnlySweeps(benchmark::State& state) {
 BENCHMARK(ServiceChain);
 BENCHMARK(ReadOnlySweeps);
 
-// Keeps each benchmark's time per iteration so that the ratio can be printed after the table.
+// Keeps each benchmark's time per iteration (the median when repetitions are asked for) so that the ratio
+// can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.aggregate_name.empty() ? !medians_.count(name) : run.aggregate_name == "median") {
+                times_[name] = run.GetAdjustedRealTime();
+                if (!run.aggregate_name.empty()) medians_.insert(name);
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     const std::map<std::string, double>& times() const { return times_; }
 
 private:
     std::map<std::string, double> times_;
+    std::set<std::string> medians_;
 };
 
 }  // namespace

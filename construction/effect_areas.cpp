@@ -8,14 +8,15 @@
 namespace game {
 namespace {
 
-// The cells that are scanned for buildings and cleared before marking.
+// The cells that are scanned for buildings, cleared and given their area flags.
 constexpr int kScanLo = -5, kScanHi = 35;
-// A building on a scanned cell marks up to the largest radius beyond the scanned cells.
+constexpr int kScanSpan = kScanHi - kScanLo + 1;
+// Buildings stand inside the buildable square, at least one cell from the board's edge, so their marks
+// stay inside the scanned cells. The working marks reach the largest radius beyond them all the same,
+// so that marking needs no clipping.
 constexpr int kMarkLo = kScanLo - service::kMaxRadius, kMarkHi = kScanHi + service::kMaxRadius;
 constexpr int kMarkSpan = kMarkHi - kMarkLo + 1;
 static_assert(kMarkSpan <= 64, "a row of marks must fit one 64-bit word");
-
-constexpr bool scanned(int v) { return v >= kScanLo && v <= kScanHi; }
 
 // The marks of one kind: one word per Y, bit X - kMarkLo set when (X, Y) lies in the area.
 class AreaMarks {
@@ -25,7 +26,7 @@ public:
         const std::uint64_t row = ((std::uint64_t{1} << (2 * r + 1)) - 1) << (x - r - kMarkLo);
         for (int dy = -r; dy <= r; ++dy) rows_[y + dy - kMarkLo] |= row;
     }
-    bool marked(int x, int y) const { return (rows_[y - kMarkLo] >> (x - kMarkLo)) & 1u; }
+    std::uint8_t at(int x, int y) const { return (rows_[y - kMarkLo] >> (x - kMarkLo)) & 1u; }
 
 private:
     std::array<std::uint64_t, kMarkSpan> rows_{};
@@ -35,24 +36,32 @@ private:
 
 void CalcEffectAreas(GameState& s) {
     BoardGrids& g = s.grids;
+    // The service cells first, listed without a branch per cell, then their marks.
+    struct ServiceCell {
+        std::int8_t x, y, kind;
+    };
+    std::array<ServiceCell, kScanSpan * kScanSpan> found;
+    int count = 0;
+    for (int x = kScanLo; x <= kScanHi; ++x) {
+        for (int y = kScanLo; y <= kScanHi; ++y) {
+            const int kind = service::kindOfCode(g.cellCode.get(x, y));
+            found[count] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), static_cast<std::int8_t>(kind)};
+            count += kind != 0;
+        }
+    }
     std::array<AreaMarks, kServiceKinds + 1> marks;  // indexed by kind
-    for (int x = kScanLo; x <= kScanHi; ++x)
-        for (int y = kScanLo; y <= kScanHi; ++y)
-            if (const int kind = service::kindOfCode(g.cellCode.get(x, y)))
-                marks[kind].markSquare(x, y, service::radius(kind));
+    for (int n = 0; n < count; ++n) marks[found[n].kind].markSquare(found[n].x, found[n].y, service::radius(found[n].kind));
 
-    // Every scanned cell gets its area flags, cleared or marked; a mark beyond them is written too.
-    for (int x = kMarkLo; x <= kMarkHi; ++x) {
-        for (int y = kMarkLo; y <= kMarkHi; ++y) {
-            const bool inScan = scanned(x) && scanned(y);
-            for (int kind = service::kFirstKind; kind <= service::kLastKind; ++kind) {
-                const bool on = marks[kind].marked(x, y);
-                if (inScan || on) (g.*service::kAreaGrid[kind]).set(x, y, on ? 1 : 0);
-            }
-            if (inScan) {
-                g.houseCap.set(x, y, 0.0);
-                g.serviceCount.set(x, y, 0);
-            }
+    // Clearing and marking in one go: every scanned cell gets its final flag.
+    for (int kind = service::kFirstKind; kind <= service::kLastKind; ++kind) {
+        service::AreaGrid& grid = g.*service::kAreaGrid[kind];
+        for (int x = kScanLo; x <= kScanHi; ++x)
+            for (int y = kScanLo; y <= kScanHi; ++y) grid.set(x, y, marks[kind].at(x, y));
+    }
+    for (int x = kScanLo; x <= kScanHi; ++x) {
+        for (int y = kScanLo; y <= kScanHi; ++y) {
+            g.houseCap.set(x, y, 0.0);
+            g.serviceCount.set(x, y, 0);
         }
     }
     s.housingTotal = 0;

@@ -1,7 +1,7 @@
 #include "construction/house_levels.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "board/cell_codes.h"
 
@@ -22,8 +22,7 @@ struct Offset {
 };
 // The residence's cells, in the order its pictures are written.
 constexpr std::array<Offset, 4> kCells = {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
-// The cells behind a residence that a house picture reaches into, and the three more an apartment's
-// tall picture covers.
+// The five cells behind a residence (smaller X and Y), and the three further ones that make eight.
 constexpr std::array<Offset, 5> kFiveBehind = {{{-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 constexpr std::array<Offset, 3> kThreeFurther = {{{-2, -1}, {-2, -2}, {-1, -2}}};
 
@@ -53,29 +52,39 @@ void show(BoardGrids& g, int x, int y, const LevelLook& look) {
     }
 }
 
-void updateResidence(BoardGrids& g, int x, int y) {
-    std::array<double, 4> caps;
-    for (std::size_t i = 0; i < kCells.size(); ++i) caps[i] = g.houseCap.get(x + kCells[i].dx, y + kCells[i].dy);
-    const bool anyTent = std::any_of(caps.begin(), caps.end(), [](double c) { return c <= kTentMax; });
-    const bool allHouse = std::all_of(caps.begin(), caps.end(), [](double c) { return c > kTentMax; });
-    const bool allApartment = std::all_of(caps.begin(), caps.end(), [](double c) { return c > kHouseMax; });
+enum class Level { Tent, House, Apartment };
 
-    // A tent is rewritten only when its first cell shows something else; the cells a taller picture
-    // covered are repainted.
-    const int shown = g.tileImg.get(x, y);
-    if (anyTent && shown != slot::kTent) {
-        if (shown == slot::kHouse1) markFiveBehind(g, x, y);
-        if (shown == slot::kApartmentBack) markEightBehind(g, x, y);
-        show(g, x, y, kTent);
+Level levelOf(const BoardGrids& g, int x, int y) {
+    bool allHouse = true, allApartment = true;
+    for (const Offset& c : kCells) {
+        const double cap = g.houseCap.get(x + c.dx, y + c.dy);
+        allHouse = allHouse && cap > kTentMax;
+        allApartment = allApartment && cap > kHouseMax;
     }
-    // Houses and apartments are rewritten and marked on every call; an apartment passes the house step first.
-    if (allHouse) {
-        markEightBehind(g, x, y);
-        show(g, x, y, kHouse);
-    }
-    if (allApartment) {
-        show(g, x, y, kApartment);
-        markFiveBehind(g, x, y);
+    return allApartment ? Level::Apartment : allHouse ? Level::House : Level::Tent;
+}
+
+void updateResidence(BoardGrids& g, int x, int y) {
+    switch (levelOf(g, x, y)) {
+        case Level::Tent: {
+            // Rewritten only when the first cell shows something else; the cells that a house or an
+            // apartment covered behind it are repainted.
+            const int shown = g.tileImg.get(x, y);
+            if (shown == slot::kTent) return;
+            if (shown == slot::kHouse1) markFiveBehind(g, x, y);
+            if (shown == slot::kApartmentBack) markEightBehind(g, x, y);
+            show(g, x, y, kTent);
+            return;
+        }
+        // Houses and apartments are rewritten and marked on every call.
+        case Level::House:
+            markEightBehind(g, x, y);
+            show(g, x, y, kHouse);
+            return;
+        case Level::Apartment:
+            markEightBehind(g, x, y);
+            show(g, x, y, kApartment);
+            return;
     }
 }
 

@@ -2,6 +2,7 @@
 // The five service kinds (1 market, 2 school, 3 tavern, 4 church, 5 doctor; the tool number minus 1):
 // the codes their buildings hold, how far their effect areas reach and which grid marks them.
 
+#include <array>
 #include <cstdint>
 
 #include "board/board_grids.h"
@@ -22,14 +23,15 @@ constexpr int kCodeBase[kServiceKinds] = {code::kMarket, code::kSchool, code::kT
 constexpr int kPartsPerBuilding = 4;
 
 // The service kind whose building holds `c`, 0 for every other code.
-constexpr int kindOfCode(int c) {
-    if (c == code::kDoctor) return kDoctor;
-    for (int kind = kMarket; kind <= kChurch; ++kind) {
-        const int part = c - kCodeBase[kind - 1];
-        if (part >= 1 && part <= kPartsPerBuilding) return kind;
-    }
-    return 0;
-}
+constexpr int kCodeCount = 100;  // every cell code lies below this
+constexpr std::array<std::uint8_t, kCodeCount> kKindOfCode = [] {
+    std::array<std::uint8_t, kCodeCount> kinds{};
+    kinds[code::kDoctor] = kDoctor;
+    for (int kind = kMarket; kind <= kChurch; ++kind)
+        for (int part = 1; part <= kPartsPerBuilding; ++part) kinds[kCodeBase[kind - 1] + part] = kind;
+    return kinds;
+}();
+constexpr int kindOfCode(int c) { return c >= 0 && c < kCodeCount ? kKindOfCode[c] : 0; }
 
 // Which of a two-by-two building's cells holds `c`: 1 (X, Y), 2 (X + 1, Y), 3 (X, Y + 1), 4 (X + 1, Y + 1).
 // Only meaningful for the codes of markets, schools, taverns and churches.
