@@ -15,6 +15,7 @@ namespace game {
 namespace {
 
 using test_support::LocalPoint;
+using testing::boardPictures;
 using testing::GameFormTest;
 
 struct Building : GameFormTest {
@@ -108,7 +109,8 @@ TEST_F(Building, RightPressDescribesTheCellPressedWhateverTheFootprint) {
     EXPECT_EQ(game.frame("tileinfo").top(), 170);
     EXPECT_EQ(game.label("Label4").caption(), "INFO MODE");
     EXPECT_EQ(game.label("buildcurrent").caption(), "");
-    pressCell(16, 17);  // a left press in the information mode describes too
+    game.frame("tileinfo").setVisible(false);  // it covers the small square
+    pressCell(16, 17);                         // a left press in the information mode describes too
     EXPECT_EQ(s().selX, 16);
     EXPECT_EQ(s().selY, 17);
 }
@@ -236,7 +238,6 @@ TEST_F(Building, PictureOfASmallTown) {
     place(6, 14, 13);
     place(1, 9, 12);
     place(1, 11, 12);
-    place(1, 13, 12);
     place(1, 9, 15);
     place(1, 12, 15);
     place(1, 20, 15);

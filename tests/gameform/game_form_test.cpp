@@ -62,7 +62,9 @@ TEST_F(GameFormTest, NewGameStartingValuesPerMission) {
         for (int y = 0; y <= 30; ++y)
             for (int x = 0; x <= 30; ++x) trees += s().grids.cellCode.get(x, y) != 0;
         EXPECT_EQ(s().nextBuildingId, 1 + trees);
-        if (c.mission > 15) EXPECT_EQ(trees, 0);
+        if (c.mission > 15) {
+            EXPECT_EQ(trees, 0);
+        }
         game.unload();
     }
 }
