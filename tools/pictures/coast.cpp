@@ -98,26 +98,32 @@ Colour seaAt(int x, int y) {
 }
 
 void hillAndTrees(Scene& scene) {
+    // the hill's crest runs near the board's edge, so its far side stays out of sight
     auto hill = [](double gx, double gy) {
-        const double dx = (gx - 18.5) / 5.0, dy = (gy + 0.3) / 1.6;
-        const double r = dx * dx + dy * dy;
-        return r >= 1 ? 0.0 : 58 * (1 - r) * (1 - r) * (0.9 + 0.1 * wave(gx / 2.3));
+        const double dx = (gx - 18.5) / 6.0;
+        if (dx <= -1 || dx >= 1 || gy >= 1.45) return 0.0;
+        const double across = (1 - dx * dx) * (1 - dx * dx) * (0.85 + 0.15 * wave(gx / 2.9));
+        const double rise = gy > 0.3 ? smoothstep(1.45, 0.3, gy) : 0.8 + 0.2 * smoothstep(0, 0.3, gy);
+        return 96 * across * rise;
     };
     auto hillColour = [](double gx, double gy, double h) {
-        const double patch = periodicNoise(gx * 1.9, gy * 1.9, 256, 121);
-        Colour c = mix(kGrass, kGrassDark, 0.2 + 0.5 * patch);
-        return c * (0.95 + 0.1 * smoothstep(0, 58, h));
+        return riverside(gx, gy) * (0.97 + 0.06 * smoothstep(0, 96, h));
     };
-    heightfield(scene, scene.newObject(), {13.4, -2.0, 23.6, 1.4}, 0.125, hill, rollingGround(hill, hillColour), 0.05);
+    heightfield(scene, scene.newObject(), {12.5, 0, 24.5, 1.5}, 0.125, hill, rollingGround(hill, hillColour), -1);
     const double trees[][3] = {{5.2, 0.7, 1.0},  {6.4, 3.3, 0.9},  {8.7, 0.5, 1.1},  {10.2, 3.5, 0.8},
                                {12.3, 0.8, 1.0}, {14.6, 3.4, 0.9}, {16.6, 0.4, 1.0}, {19.8, 0.2, 1.1},
-                               {21.5, 0.9, 0.9}, {24.8, 3.3, 1.0}, {26.4, 0.6, 1.0}, {28.3, 3.4, 0.8},
-                               {29.6, 1.0, 0.9}, {17.6, -0.6, 1.0}, {19.0, -0.9, 0.9}};
+                               {21.5, 0.9, 0.9}, {24.8, 3.3, 1.0}, {26.2, 0.6, 1.0},
+                               {17.2, 0.5, 1.0}, {19.4, 0.3, 0.9}, {20.6, 0.7, 0.8}, {15.1, 0.9, 0.9},
+                               {15.6, 0.6, 1.0}, {16.1, 1.0, 0.8}, {21.9, 0.5, 0.9}, {18.3, 1.1, 0.8}};
     for (const auto& t : trees) {
         const double base = hill(t[0], t[1]);
         cylinder(scene, scene.newObject(), t[0], t[1], 0.03 * t[2], base, base + 7 * t[2], 6, solid(kBark), nullptr);
         blob(scene, scene.newObject(), t[0], t[1], base + 12 * t[2], 0.15 * t[2], 7.5 * t[2], solid(kLeaf));
     }
+    // grey rocks breaking through near the top
+    const double rocks[][3] = {{18.9, 0.45, 0.1}, {19.15, 0.55, 0.07}, {17.7, 0.35, 0.08}};
+    for (const auto& r : rocks)
+        blob(scene, scene.newObject(), r[0], r[1], hill(r[0], r[1]) + 1, r[2], r[2] * 24, solid(kStone * 0.9));
 }
 
 void pierAndBoats(Scene& scene) {
@@ -142,9 +148,12 @@ void pierAndBoats(Scene& scene) {
 Scene coastScene() {
     Scene scene;
     const double lo = kCoastSquare.lo;
-    groundArea(scene, {lo, 0, double(kBoardCells), lo}, flatOnGround([](const Surface& s) {
+    const double end = kCoastSquare.hi + 1;
+    groundArea(scene, {lo, 0, end, lo}, flatOnGround([](const Surface& s) {
                    return riverside(cellsX(s.pos), cellsY(s.pos));
                }));
+    // the land itself, cleared to black when the pieces are cut, so nothing is outlined against it
+    groundArea(scene, {lo, lo, end, end}, solid(kGrass));
     hillAndTrees(scene);
     pierAndBoats(scene);
     return scene;

@@ -192,9 +192,11 @@ Image fieldPicture(FieldStage stage) {
             return soil;
         }
         if (stage == FieldStage::Green) {
-            const double plant = furrow * 0.6 + 0.4 * (periodicNoise(u * 32, v * 8, 32, 57) - 0.5);
-            if (plant > 0.05) return mix(kSproutDark, kSprout, clamp01(0.3 + plant));
-            return soil;
+            // rows of young green crop with a little soil between them
+            const double clump = periodicNoise(u * 32, v * 8, 32, 57);
+            if (furrow > -0.5 + 0.3 * (clump - 0.5))
+                return mix(kSproutDark, kSprout, clamp01(0.35 + 0.45 * furrow + 0.3 * (clump - 0.5)));
+            return soil * 0.9;
         }
         const double ear = periodicNoise(u * 32, v * 16, 32, 59);
         return mix(kWheatDark, kWheatLight, clamp01(0.45 + 0.35 * furrow + 0.35 * (ear - 0.5)));

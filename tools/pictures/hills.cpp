@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board_places.h"
+#include "cells.h"
 #include "decorations.h"
 #include "noise.h"
 #include "palette.h"
@@ -14,50 +15,61 @@ using namespace palette;
 
 namespace {
 
-constexpr double kPeak = 74;       // pixels at the highest crest
-constexpr double kRise = 3.4;      // cells from the board's edge to the crests
-constexpr double kStep = 0.125;    // cells between the surface's grid points
+constexpr double kPeak = 78;     // pixels at the highest crest
+constexpr double kCrest = 3.6;   // cells from the land's edge to the crests
+constexpr double kStep = 0.125;  // cells between the surface's grid points
+constexpr double kLo = kHillsSquare.lo;
+constexpr double kEnd = kHillsSquare.hi + 1;  // the far ends of the two margins
 
-// How far a point lies beyond the buildable square's far edges, in cells (0 or less on the land itself).
+// How far a point lies beyond the buildable square's far edges, in cells (0 or less on the land itself);
+// rounded where the two margins meet behind the top corner, so no crease runs down the slope there.
 double beyond(double gx, double gy) {
-    const double lo = kHillsSquare.lo;
-    return std::max(lo - gx, lo - gy);
+    const double a = kLo - gx, b = kLo - gy, soft = 0.8;
+    return (a + b + std::sqrt((a - b) * (a - b) + soft * soft)) / 2 - soft / 2;
+}
+
+// Keeps a height below the picture's top edge, bending it smoothly rather than cutting it flat.
+double underTheTop(double h, double gx, double gy) {
+    const double roof = 16 * (gx + gy) - 4;
+    const double knee = 0.7 * roof;
+    if (h <= knee) return h;
+    const double over = (h - knee) / (roof - knee);
+    return knee + (roof - knee) * over / (1 + over);
 }
 
 double hillHeight(double gx, double gy) {
     const double d = beyond(gx, gy);
     if (d <= 0) return 0;
-    const double end = kHillsSquare.hi + 1;
-    const double taper = smoothstep(end, end - 4.5, gx) * smoothstep(end, end - 4.5, gy);
-    const double profile = smoothstep(0, kRise, d) * (0.35 + 0.65 * smoothstep(kRise + 3.6, kRise + 1.2, d));
-    const double rolls = 0.62 + 0.22 * wave(gx / 6.3 + gy / 9.1) + 0.16 * wave(gy / 4.1 - gx / 5.3 + 0.3);
-    double h = kPeak * profile * rolls * taper;
-    const double roof = 16 * (gx + gy) - 2;  // the picture's top edge
-    return h < roof ? h : roof;
+    const double ends = smoothstep(kEnd, kEnd - 5, gx) * smoothstep(kEnd, kEnd - 5, gy);
+    const double profile = smoothstep(0, kCrest, d) * (1 - 0.4 * smoothstep(kCrest, kLo, d));
+    const double rolls = 0.6 + 0.24 * wave(gx / 6.3 + gy / 9.1) + 0.16 * wave(gy / 4.1 - gx / 5.3 + 0.3);
+    return underTheTop(kPeak * profile * rolls * ends, gx, gy);
 }
 
 Colour hillColour(double gx, double gy, double h) {
-    const double d = beyond(gx, gy);
-    const double patch = periodicNoise(gx * 1.7, gy * 1.7, 256, 111);
-    Colour c = mix(kGrass, kGrassDark, 0.25 + 0.5 * patch);
-    if (patch > 0.62) c = mix(c, kPine, 0.45);  // dark woods on the slopes
-    const double haze = smoothstep(1.0, 6.0, d);
-    c = mix(c, rgb(92, 120, 96), 0.45 * haze);
-    return c * (0.96 + 0.08 * smoothstep(0, kPeak, h));
+    const double u = fract(gx), v = fract(gy);
+    const double broad = periodicNoise(u * 4, v * 4, 4, 11), fine = periodicNoise(u * 16, v * 16, 16, 12);
+    const double sweep = periodicNoise(gx * 0.6, gy * 0.6, 64, 111);
+    Colour c = mix(kGrassDark, kGrassLight, 0.42 + 0.3 * (broad - 0.5) + 0.26 * (fine - 0.5) + 0.2 * (sweep - 0.5));
+    const double haze = smoothstep(0.5, kLo, beyond(gx, gy));
+    c = mix(c, rgb(100, 128, 100), 0.3 * haze);
+    return c * (0.97 + 0.06 * smoothstep(0, kPeak, h));
 }
 
-void trees(Scene& scene) {
-    for (int k = 0; k < 240; ++k) {
-        const double side = hashUnit(k, 1, 113);
-        const double along = 1 + hashUnit(k, 2, 113) * 22.5;
-        const double depth = 0.25 + hashUnit(k, 3, 113) * 2.4;
-        const double gx = side < 0.5 ? kHillsSquare.lo - depth : along;
-        const double gy = side < 0.5 ? along : kHillsSquare.lo - depth;
+// Woods in clumps on the slopes.
+void woods(Scene& scene) {
+    for (int k = 0; k < 900; ++k) {
+        const bool left = hashUnit(k, 1, 113) < 0.5;
+        const double along = 0.3 + hashUnit(k, 2, 113) * (kEnd - 1.3);
+        const double depth = 0.35 + hashUnit(k, 3, 113) * 3.2;
+        const double gx = left ? kLo - depth : along;
+        const double gy = left ? along : kLo - depth;
+        if (beyond(gx, gy) < 0.3 || periodicNoise(gx * 0.55, gy * 0.55, 64, 117) < 0.58) continue;
         const double base = hillHeight(gx, gy);
-        if (base < 3 || hashUnit(k, 4, 113) < 0.3) continue;
-        const double r = 0.07 + 0.05 * hashUnit(k, 5, 113);
-        const Colour tone = hashUnit(k, 6, 113) < 0.5 ? kLeaf : kPine;
-        blob(scene, scene.newObject(), gx, gy, base + r * 32, r, r * 40, solid(tone));
+        if (base < 2) continue;
+        const double r = 0.06 + 0.05 * hashUnit(k, 5, 113);
+        const Colour tone = hashUnit(k, 6, 113) < 0.6 ? kLeaf : kPine;
+        blob(scene, scene.newObject(), gx, gy, base + r * 30, r, r * 38, solid(tone));
     }
 }
 
@@ -66,11 +78,12 @@ void trees(Scene& scene) {
 Image hillsDecoration() {
     Scene scene;
     const auto ground = rollingGround(hillHeight, hillColour);
-    const int land = scene.newObject();
-    const double lo = kHillsSquare.lo, end = kHillsSquare.hi + 1;
-    heightfield(scene, land, {-1.5, -1.5, lo, end}, kStep, hillHeight, ground, 0.05);
-    heightfield(scene, land, {lo, -1.5, end, lo}, kStep, hillHeight, ground, 0.05);
-    trees(scene);
+    const int hills = scene.newObject();
+    heightfield(scene, hills, {0, 0, kLo, kEnd}, kStep, hillHeight, ground, -1);
+    heightfield(scene, hills, {kLo, 0, kEnd, kLo}, kStep, hillHeight, ground, -1);
+    woods(scene);
+    // the land itself, so the hills meet it without an outline (it is cleared to black below)
+    groundArea(scene, {kLo, kLo, kEnd, kEnd}, solid(kGrass));
     Image out = scene.render(kHillsPlace.width, kHillsPlace.height, kHillsPlace.camera());
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x)

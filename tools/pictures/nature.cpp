@@ -50,7 +50,7 @@ MaterialRef forestFloor() {
 Image treePicture() {
     Scene scene;
     groundArea(scene, {0, 0, 1, 1}, grassGround(GrassLook::Plain));
-    broadleaf(scene, 0.66, 0.66, 1.15, kLeaf);
+    broadleaf(scene, 0.68, 0.68, 1.3, kLeaf);
     return renderFlat(scene);
 }
 

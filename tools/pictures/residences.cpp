@@ -4,6 +4,7 @@
 #include "cells.h"
 #include "ground.h"
 #include "materials.h"
+#include "noise.h"
 #include "palette.h"
 #include "solids.h"
 
@@ -15,18 +16,31 @@ namespace {
 
 Quad flatQuad(const Composite& c) { return {c.flat(0, 0), c.flat(1, 0), c.flat(0, 1), c.flat(1, 1)}; }
 
-// A low fence of boards along a run of ground.
+// A low picket fence along a run of ground: light wood, too thin for an outline.
+MaterialRef fenceWood() {
+    auto m = std::make_shared<Material>();
+    m->albedo = [](const Surface&) { return kPlank * 1.12; };
+    m->outlined = false;
+    return m;
+}
+
 void fence(Scene& scene, double xA, double yA, double xB, double yB, double height) {
-    const int o = scene.newObject();
-    board(scene, o, xA, yA, xB, yB, height - 1.6, height, woodOf(kPlank));
+    const auto wood = fenceWood();
+    board(scene, scene.newObject(), xA, yA, xB, yB, height - 1.2, height - 0.2, wood);
     const double len = std::sqrt((xB - xA) * (xB - xA) + (yB - yA) * (yB - yA));
-    const int posts = static_cast<int>(len / 0.16) + 1;
+    const int posts = static_cast<int>(len / 0.09) + 1;
     for (int k = 0; k <= posts; ++k) {
         const double f = double(k) / posts;
         const double x = xA + (xB - xA) * f, y = yA + (yB - yA) * f;
-        box(scene, scene.newObject(), {x - 0.012, y - 0.012, x + 0.012, y + 0.012}, 0, height + 0.6,
-            woodOf(kPlank * 0.85), solid(kPlank));
+        box(scene, scene.newObject(), {x - 0.01, y - 0.01, x + 0.01, y + 0.01}, 0, height, wood, wood);
     }
+}
+
+// Cabbages in rows, or flowers in a bed.
+void plants(Scene& scene, Area a, double gap, Colour colour, double size) {
+    for (double x = a.x0 + gap / 2; x < a.x1; x += gap)
+        for (double y = a.y0 + gap / 2; y < a.y1; y += gap)
+            blob(scene, scene.newObject(), x, y, size * 0.5, size / 32, size * 0.6, solid(colour));
 }
 
 void barrel(Scene& scene, double x, double y, double r, double h) {
@@ -37,11 +51,10 @@ void bush(Scene& scene, double x, double y, double r, Colour leaf) {
     blob(scene, scene.newObject(), x, y, r * 12, r, r * 20, solid(leaf));
 }
 
-MaterialRef bedOf(Colour plant) {
-    return flatOnGround([plant](const Surface& s) {
-        const double row = s.pos.x / kCell * 26;
-        const double f = row - static_cast<int>(row);
-        return f < 0.45 ? plant : kSoilDark;
+MaterialRef soilBed() {
+    return flatOnGround([](const Surface& s) {
+        const double n = periodicNoise(cellsX(s.pos) * 12, cellsY(s.pos) * 12, 24, 31);
+        return mix(kSoilDark, kSoil, n);
     });
 }
 
@@ -68,28 +81,30 @@ Image tentPicture() {
 Quad housePictures() {
     Scene scene;
     groundArea(scene, {0, 0, 2, 2}, grassGround(GrassLook::Plain));
-    // a path from the door and a vegetable bed
-    patch(scene, scene.newObject(), {{0.86, 1.55}, {1.02, 1.55}, {1.02, 2.0}, {0.86, 2.0}}, 0, yardGround());
-    patch(scene, scene.newObject(), {{1.78, 0.55}, {1.95, 0.55}, {1.95, 1.35}, {1.78, 1.35}}, 0, bedOf(kSprout));
-    patch(scene, scene.newObject(), {{0.12, 0.55}, {0.34, 0.55}, {0.34, 1.7}, {0.12, 1.7}}, 0, bedOf(kFlowerYellow));
+    // a path from the door, a vegetable bed and flowers along the front
+    patch(scene, scene.newObject(), {{0.92, 1.62}, {1.1, 1.62}, {1.1, 2.0}, {0.92, 2.0}}, 0, yardGround());
+    patch(scene, scene.newObject(), {{1.42, 1.72}, {1.9, 1.72}, {1.9, 1.94}, {1.42, 1.94}}, 0, soilBed());
+    plants(scene, {1.42, 1.72, 1.9, 1.94}, 0.11, kSprout, 3.2);
+    plants(scene, {0.55, 1.65, 0.88, 1.74}, 0.08, kFlowerYellow, 2.2);
+    plants(scene, {1.14, 1.65, 1.6, 1.72}, 0.08, rgb(210, 90, 110), 2.2);
 
-    const Area walls{0.42, 0.48, 1.7, 1.55};
+    const Area walls{0.56, 0.6, 1.8, 1.6};
     const double lw = (walls.x1 - walls.x0) * kCell, rw = (walls.y1 - walls.y0) * kCell;
     Facade f;
-    f.left = {{lw * 0.38, 0.5, lw * 0.38 + 5.5, 10.5, Opening::Door}};
-    for (const Hole& h : windowsAcross(lw, 3, 5.0, 10.0, 5.0))
-        if (h.s1 < lw * 0.36 || h.s0 > lw * 0.38 + 6.5) f.left.push_back(h);
-    f.right = windowsAcross(rw, 2, 5.0, 10.0, 5.0);
+    f.left = {{lw * 0.38, 0.0, lw * 0.38 + 6, 12.5, Opening::Door}};
+    f.left.push_back({lw * 0.12, 5.5, lw * 0.12 + 5.5, 11.5, Opening::Window});
+    f.left.push_back({lw * 0.7, 5.5, lw * 0.7 + 5.5, 11.5, Opening::Window});
+    f.right = windowsAcross(rw, 2, 5.5, 11.5, 5.5);
     const int house = scene.newObject();
-    box(scene, house, walls, 0, 12.5, wallOf(Finish::TimberFrame, kPlaster, f), nullptr);
-    hipRoof(scene, house, walls.inset(-0.07), 11.2, 25.5, 0.34, thatch());
-    box(scene, scene.newObject(), {1.22, 1.06, 1.34, 1.18}, 17, 31, wallOf(Finish::Stone, kStone), solid(kStoneDark * 0.6));
+    box(scene, house, walls, 0, 14.5, wallOf(Finish::TimberFrame, kPlaster, f), nullptr);
+    hipRoof(scene, house, walls.inset(-0.07), 13.8, 28.5, 0.3, thatch());
+    box(scene, scene.newObject(), {1.3, 1.12, 1.42, 1.24}, 20, 33, wallOf(Finish::Stone, kStone), solid(kStoneDark * 0.6));
 
-    fence(scene, 0.06, 1.94, 0.8, 1.94, 4);
-    fence(scene, 1.08, 1.94, 1.94, 1.94, 4);
-    fence(scene, 1.94, 1.94, 1.94, 1.45, 4);
-    barrel(scene, 1.78, 1.7, 0.06, 5);
-    bush(scene, 0.25, 1.8, 0.1, kLeaf);
+    fence(scene, 0.08, 1.95, 0.86, 1.95, 4);
+    fence(scene, 1.16, 1.97, 1.97, 1.97, 4);
+    fence(scene, 1.97, 1.97, 1.97, 1.2, 4);
+    barrel(scene, 1.9, 0.9, 0.06, 5);
+    bush(scene, 0.3, 1.75, 0.1, kLeaf);
     return flatQuad(renderComposite(scene, 2, 2));
 }
 
