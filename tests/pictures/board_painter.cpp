@@ -49,9 +49,36 @@ Square squareOf(int mission) {
 BoardPainter::BoardPainter(const game::SlotPictures& slots) : slots_(slots) {}
 
 void BoardPainter::freshBoard(Square s) {
-    for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 31; ++x)
-            setCell(x, y, (x >= s.lo && x <= s.hi && y >= s.lo && y <= s.hi) ? 0 : 20, false);
+    std::array<std::array<int, 31>, 31> g{};
+    unsigned seed = 12345;
+    for (auto& row : g)
+        for (int& c : row) {
+            seed = seed * 1103515245u + 12345u;
+            c = (seed >> 16) % 2 ? 28 : 0;
+        }
+    for (int y = 1; y < 30; ++y)
+        for (int x = 1; x < 30; ++x) {
+            if (g[y][x] != 28) continue;
+            int dense = 0;
+            for (int j = -1; j <= 1; ++j)
+                for (int i = -1; i <= 1; ++i) dense += (i || j) && g[y + j][x + i] == 28;
+            if (dense > 5) g[y][x] = 29;
+        }
+    for (int y = 1; y < 30; ++y)
+        for (int x = 1; x < 30; ++x)
+            if (g[y][x] == 29)
+                for (int j = -1; j <= 1; ++j)
+                    for (int i = -1; i <= 1; ++i)
+                        if (i || j) g[y + j][x + i] = 28;
+    for (int y = 0; y < 31; ++y) {
+        for (int x = 0; x < 31; ++x) {
+            int c = g[y][x];
+            if (x == s.lo + 1 || x == s.hi - 1 || y == s.lo + 1 || y == s.hi - 1) c = 28;
+            if (x == s.lo || x == s.hi || y == s.lo || y == s.hi) c = 29;
+            if (x < s.lo || x > s.hi || y < s.lo || y > s.hi) c = 20;
+            setCell(x, y, c, false);
+        }
+    }
 }
 
 void BoardPainter::put(toolkit::Picture& board, const game::SlotPictures& slots, int slot, int left, int top) {

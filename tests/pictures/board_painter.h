@@ -40,7 +40,8 @@ public:
     explicit BoardPainter(const game::SlotPictures& slots);
 
     void setCell(int x, int y, int slot, bool tall) { cells_[y][x] = {slot, tall}; }
-    // Grass inside the square lo..hi and black outside, as a fresh board shows.
+    // Grass inside the square lo..hi and black outside, as a fresh board shows: the three looks of grass in
+    // a fixed pattern made by the terrain's rules (dense patches, and the two rings along the square's edge).
     void freshBoard(Square s);
     // Every flat cell, then the mission's decorations, then every tall cell.
     toolkit::Picture paint(int mission) const;

@@ -12,6 +12,7 @@
 #include "materials.h"
 #include "noise.h"
 #include "palette.h"
+#include "props.h"
 #include "solids.h"
 
 namespace pictures {
@@ -116,14 +117,29 @@ void hillAndTrees(Scene& scene) {
                                {17.2, 0.5, 1.0}, {19.4, 0.3, 0.9}, {20.6, 0.7, 0.8}, {15.1, 0.9, 0.9},
                                {15.6, 0.6, 1.0}, {16.1, 1.0, 0.8}, {21.9, 0.5, 0.9}, {18.3, 1.1, 0.8}};
     for (const auto& t : trees) {
-        const double base = hill(t[0], t[1]);
-        cylinder(scene, scene.newObject(), t[0], t[1], 0.03 * t[2], base, base + 7 * t[2], 6, solid(kBark), nullptr);
-        blob(scene, scene.newObject(), t[0], t[1], base + 12 * t[2], 0.15 * t[2], 7.5 * t[2], solid(kLeaf));
+        broadleafTree(scene, t[0], t[1], t[2], kLeaf, hill(t[0], t[1]));
     }
     // grey rocks breaking through near the top
     const double rocks[][3] = {{18.9, 0.45, 0.1}, {19.15, 0.55, 0.07}, {17.7, 0.35, 0.08}};
     for (const auto& r : rocks)
         blob(scene, scene.newObject(), r[0], r[1], hill(r[0], r[1]) + 1, r[2], r[2] * 24, solid(kStone * 0.9));
+}
+
+// A boat's hull: planked sides around a pointed bow toward X + 1, and a dark inside.
+void hull(Scene& scene, double x0, double x1, double y0, double y1, double h, Colour wood) {
+    const int o = scene.newObject();
+    const double ym = (y0 + y1) / 2, bow = x1 - (y1 - y0) * 0.9;
+    const std::pair<double, double> rim[] = {{x0, y0}, {bow, y0}, {x1, ym}, {bow, y1}, {x0, y1}};
+    const Vec3 inner = grid((x0 + x1) / 2, ym, h / 2);
+    for (int k = 0; k < 5; ++k) {
+        const auto a = rim[k], b = rim[(k + 1) % 5];
+        outwardFace(scene, {grid(a.first, a.second, 0), grid(b.first, b.second, 0), grid(b.first, b.second, h),
+                            grid(a.first, a.second, h)},
+                    inner, wallOf(Finish::Planks, wood), o);
+    }
+    std::vector<Vec3> deck;
+    for (const auto& p : rim) deck.push_back(grid(p.first, p.second, h));
+    outwardFace(scene, deck, inner, solid(kTimber * 0.7), o);
 }
 
 void pierAndBoats(Scene& scene) {
@@ -135,14 +151,13 @@ void pierAndBoats(Scene& scene) {
                 woodOf(kTimber), solid(kTimber));
     }
     box(scene, scene.newObject(), {tip + 0.02, gy0 + 0.02, tip + 0.08, gy0 + 0.08}, 3.4, 8, woodOf(kTimber), solid(kTimber));
-    // a rowing boat tied to the pier
-    const int boat = scene.newObject();
-    box(scene, boat, {2.5, 14.02, 3.05, 14.28}, 0, 2.4, woodOf(kPlank * 0.7), solid(kPlank * 0.45));
-    // a small sailing boat further out
-    const int sail = scene.newObject();
-    box(scene, sail, {0.9, 12.55, 1.45, 12.8}, 0, 3, woodOf(rgb(150, 70, 50)), solid(kPlank * 0.5));
-    box(scene, sail, {1.16, 12.66, 1.2, 12.7}, 3, 22, solid(kTimber), solid(kTimber));
-    scene.polygon({grid(1.0, 12.68, 5), grid(1.17, 12.68, 5), grid(1.17, 12.68, 21)}, solid(kCanvas), sail, true);
+    // a rowing boat tied to the pier, and a small sailing boat further out
+    hull(scene, 2.45, 3.05, 14.02, 14.3, 2.4, rgb(150, 92, 56));
+    hull(scene, 0.82, 1.5, 12.52, 12.84, 3, rgb(150, 70, 50));
+    const int rig = scene.newObject();
+    box(scene, rig, {1.17, 12.66, 1.21, 12.7}, 3, 25, solid(kTimber), solid(kTimber));
+    scene.polygon({grid(0.9, 12.68, 5), grid(1.17, 12.68, 5), grid(1.17, 12.68, 24)}, solid(kCanvas), rig, true);
+    scene.polygon({grid(1.21, 12.68, 6), grid(1.42, 12.68, 6), grid(1.21, 12.68, 21)}, solid(kCanvas * 0.92), rig, true);
 }
 
 Scene coastScene() {

@@ -53,15 +53,18 @@ Colour withTufts(Colour c, double u, double v, int count) {
     return c;
 }
 
+// A few small clumps of flowers, each a handful of single-pixel blooms.
 Colour withFlowers(Colour c, double u, double v) {
-    const int fx = static_cast<int>(u * 22), fy = static_cast<int>(v * 22);
-    if (edgeDistance((fx + 0.5) / 22, (fy + 0.5) / 22) < 0.1) return c;
-    const double h = hashUnit(fx, fy, 29);
-    const double cu = fx + 0.5, cv = fy + 0.5;
-    const double du = u * 22 - cu, dv = v * 22 - cv;
-    if (du * du + dv * dv > 0.09) return c;
-    if (h < 0.07) return kFlowerYellow;
-    if (h > 0.95) return kFlowerWhite;
+    constexpr double kClumps[][2] = {{0.3, 0.42}, {0.64, 0.3}, {0.55, 0.72}, {0.8, 0.62}, {0.36, 0.8}};
+    constexpr Colour kBlooms[] = {kFlowerYellow, kFlowerWhite, rgb(226, 128, 150)};
+    for (int k = 0; k < 5; ++k) {
+        for (int b = 0; b < 4; ++b) {
+            const double bu = kClumps[k][0] + 0.07 * (hashUnit(k, b, 29) - 0.5);
+            const double bv = kClumps[k][1] + 0.07 * (hashUnit(k, b, 31) - 0.5);
+            const double du = (u - bu) * 64, dv = (v - bv) * 64;  // in pixels, roughly
+            if (du * du + dv * dv < 1.1) return kBlooms[(k + b) % 3];
+        }
+    }
     return c;
 }
 

@@ -6,6 +6,7 @@
 #include "materials.h"
 #include "noise.h"
 #include "palette.h"
+#include "props.h"
 #include "solids.h"
 
 namespace pictures {
@@ -15,41 +16,6 @@ using namespace palette;
 namespace {
 
 Quad flatQuad(const Composite& c) { return {c.flat(0, 0), c.flat(1, 0), c.flat(0, 1), c.flat(1, 1)}; }
-
-// A low picket fence along a run of ground: light wood, too thin for an outline.
-MaterialRef fenceWood() {
-    auto m = std::make_shared<Material>();
-    m->albedo = [](const Surface&) { return kPlank * 1.12; };
-    m->outlined = false;
-    return m;
-}
-
-void fence(Scene& scene, double xA, double yA, double xB, double yB, double height) {
-    const auto wood = fenceWood();
-    board(scene, scene.newObject(), xA, yA, xB, yB, height - 1.2, height - 0.2, wood);
-    const double len = std::sqrt((xB - xA) * (xB - xA) + (yB - yA) * (yB - yA));
-    const int posts = static_cast<int>(len / 0.09) + 1;
-    for (int k = 0; k <= posts; ++k) {
-        const double f = double(k) / posts;
-        const double x = xA + (xB - xA) * f, y = yA + (yB - yA) * f;
-        box(scene, scene.newObject(), {x - 0.01, y - 0.01, x + 0.01, y + 0.01}, 0, height, wood, wood);
-    }
-}
-
-// Cabbages in rows, or flowers in a bed.
-void plants(Scene& scene, Area a, double gap, Colour colour, double size) {
-    for (double x = a.x0 + gap / 2; x < a.x1; x += gap)
-        for (double y = a.y0 + gap / 2; y < a.y1; y += gap)
-            blob(scene, scene.newObject(), x, y, size * 0.5, size / 32, size * 0.6, solid(colour));
-}
-
-void barrel(Scene& scene, double x, double y, double r, double h) {
-    cylinder(scene, scene.newObject(), x, y, r, 0, h, 10, woodOf(kPlank * 0.9), woodOf(kPlank * 0.75));
-}
-
-void bush(Scene& scene, double x, double y, double r, Colour leaf) {
-    blob(scene, scene.newObject(), x, y, r * 12, r, r * 20, solid(leaf));
-}
 
 MaterialRef soilBed() {
     return flatOnGround([](const Surface& s) {

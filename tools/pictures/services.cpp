@@ -6,6 +6,7 @@
 #include "materials.h"
 #include "noise.h"
 #include "palette.h"
+#include "props.h"
 #include "solids.h"
 
 namespace pictures {
@@ -29,11 +30,6 @@ MaterialRef pavedGround() {
         if (fu < 0.1 || fv < 0.1) c = c * 0.8;
         return c;
     });
-}
-
-void post(Scene& scene, double x, double y, double h, double size = 0.022) {
-    box(scene, scene.newObject(), {x - size, y - size, x + size, y + size}, 0, h, woodOf(kPlank * 0.8),
-        solid(kPlank));
 }
 
 void goods(Scene& scene, double x0, double x1, double y, double z, const std::vector<Colour>& colours) {
@@ -72,26 +68,6 @@ void stall(Scene& scene, Area a, bool frontTowardY, Colour stripe, const std::ve
                        grid(a.x1 + 0.1, a.y1 + 0.03, front - 1), grid(a.x1 + 0.1, a.y0 - 0.03, front - 1)},
                       stripedCloth(stripe, kCanvas, 4.5), scene.newObject(), true);
     }
-}
-
-void crate(Scene& scene, double x, double y, double size, Colour ware) {
-    box(scene, scene.newObject(), {x - size, y - size, x + size, y + size}, 0, 4, wallOf(Finish::Planks, kPlank),
-        solid(ware));
-}
-
-void barrel(Scene& scene, double x, double y, double r, double h) {
-    cylinder(scene, scene.newObject(), x, y, r, 0, h, 10, woodOf(kPlank * 0.9), woodOf(kPlank * 0.75));
-}
-
-void bush(Scene& scene, double x, double y, double r, Colour leaf) {
-    blob(scene, scene.newObject(), x, y, r * 12, r, r * 20, solid(leaf));
-}
-
-void tree(Scene& scene, double x, double y, double scale) {
-    cylinder(scene, scene.newObject(), x, y, 0.03 * scale, 0, 8 * scale, 6, solid(kBark), nullptr);
-    const int crown = scene.newObject();
-    blob(scene, crown, x, y, 13 * scale, 0.17 * scale, 8 * scale, solid(kLeaf));
-    blob(scene, crown, x - 0.05 * scale, y + 0.02 * scale, 16 * scale, 0.11 * scale, 5 * scale, solid(kLeafLight));
 }
 
 }  // namespace
@@ -143,7 +119,7 @@ Quad schoolPictures() {
     cone(scene, scene.newObject(), bx, by, 0.2, 44.5, 55, 4, roofTiles(kRoofTile), 0.125);
     blob(scene, scene.newObject(), bx, by, 38.5, 0.075, 4.2, solid(kBrass));
     // the schoolyard
-    tree(scene, 0.45, 1.62, 1.0);
+    broadleafTree(scene, 0.45, 1.62, 1.0, kLeaf);
     bush(scene, 1.7, 1.45, 0.08, kLeaf);
     bush(scene, 1.35, 1.72, 0.07, kLeafLight);
     return serviceQuad(renderComposite(scene, 2, 2));
@@ -171,7 +147,7 @@ Quad tavernPictures() {
     box(scene, scene.newObject(), {0.5, 0.55, 0.64, 0.69}, 36, 48, wallOf(Finish::Stone, kStone), solid(kStoneDark * 0.5));
     // the sign hangs from a bracket at the front corner: a golden tankard on a dark board
     const double sx = walls.x1 + 0.02, sy = walls.y1 + 0.02;
-    box(scene, scene.newObject(), {sx, sy, sx + 0.02, sy + 0.2}, 21, 22.2, solid(kTimber), solid(kTimber));
+    box(scene, scene.newObject(), {sx, sy, sx + 0.025, sy + 0.3}, 22, 23.4, solid(kTimber), solid(kTimber));
     const auto sign = textured([](const Surface& s) {
         const double u = s.s / (s.width > 0 ? s.width : 1), v = s.t / (s.height > 0 ? s.height : 1);
         if (u < 0.1 || u > 0.9 || v < 0.1 || v > 0.9) return kTimber;
@@ -180,9 +156,9 @@ Quad tavernPictures() {
         const bool foam = (u > 0.27 && u < 0.65 && v >= 0.75 && v < 0.86);
         if (foam) return kFlowerWhite;
         if (mug || handle) return kBrass;
-        return rgb(120, 40, 36);
+        return rgb(150, 44, 38);
     });
-    board(scene, scene.newObject(), sx + 0.01, sy + 0.05, sx + 0.01, sy + 0.2, 12, 20.5, sign);
+    board(scene, scene.newObject(), sx + 0.012, sy + 0.06, sx + 0.012, sy + 0.29, 9.5, 21, sign);
     // barrels and a bench outside
     barrel(scene, 1.62, 1.45, 0.07, 6.5);
     barrel(scene, 1.78, 1.58, 0.07, 6.5);
