@@ -25,21 +25,27 @@ constexpr double kThick0 = 0.32, kThick1 = 0.68;  // the wall's sides across the
 MaterialRef castleStone() { return wallOf(Finish::Stone, kStone * 0.97); }
 MaterialRef walkway() { return solid(kStoneDark); }
 
-// Merlons along one side of a wall running from a to b (cells) at the given cross position.
-void merlons(Scene& scene, int object, bool alongX, double from, double to, double across, double base) {
-    for (double p = from + 0.05; p + 0.1 <= to + 1e-9; p += 0.2) {
-        const Area a = alongX ? Area{p, across - 0.05, p + 0.1, across + 0.05}
-                              : Area{across - 0.05, p, across + 0.05, p + 0.1};
-        box(scene, object, a, base, base + kMerlon, castleStone(), walkway());
+void wallRun(Scene& scene, bool alongX, double from, double to, bool ghost = false) {
+    const int o = scene.newObject();
+    const Area a = alongX ? Area{from, kThick0, to, kThick1} : Area{kThick0, from, kThick1, to};
+    const auto stone = ghost ? ghostOf(castleStone()) : castleStone();
+    const auto top = ghost ? ghostOf(walkway()) : walkway();
+    box(scene, o, a, 0, kWallTop, stone, top);
+    for (double across : {kThick0 + 0.05, kThick1 - 0.05}) {
+        for (double p = from + 0.05; p + 0.1 <= to + 1e-9; p += 0.2) {
+            const Area m = alongX ? Area{p, across - 0.05, p + 0.1, across + 0.05}
+                                  : Area{across - 0.05, p, across + 0.05, p + 0.1};
+            box(scene, o, m, kWallTop, kWallTop + kMerlon, stone, top);
+        }
     }
 }
 
-void wallRun(Scene& scene, bool alongX, double from, double to) {
-    const int o = scene.newObject();
-    const Area a = alongX ? Area{from, kThick0, to, kThick1} : Area{kThick0, from, kThick1, to};
-    box(scene, o, a, 0, kWallTop, castleStone(), walkway());
-    merlons(scene, o, alongX, from, to, kThick0 + 0.05, kWallTop);
-    merlons(scene, o, alongX, from, to, kThick1 - 0.05, kWallTop);
+// A wall piece, with the walls of the cells on either side as ghosts: they cast the shadow of a long run
+// and keep an outline off the joins.
+void wallPiece(Scene& scene, bool alongX, double from, double to) {
+    wallRun(scene, alongX, from, to);
+    if (from <= 0) wallRun(scene, alongX, from - 1, from, true);
+    if (to >= 1) wallRun(scene, alongX, to, to + 1, true);
 }
 
 }  // namespace
@@ -47,7 +53,7 @@ void wallRun(Scene& scene, bool alongX, double from, double to) {
 Image castleWallPicture(bool alongX) {
     Scene scene;
     groundArea(scene, {0, 0, 1, 1}, grassGround(GrassLook::Plain));
-    wallRun(scene, alongX, 0, 1);
+    wallPiece(scene, alongX, 0, 1);
     return renderTall(scene);
 }
 
@@ -55,10 +61,10 @@ Image castleTowerPicture() {
     Scene scene;
     groundArea(scene, {0, 0, 1, 1}, grassGround(GrassLook::Plain));
     // short pieces of wall on all four sides meet the walls of the neighbouring cells
-    wallRun(scene, true, 0, 0.2);
-    wallRun(scene, true, 0.8, 1);
-    wallRun(scene, false, 0, 0.2);
-    wallRun(scene, false, 0.8, 1);
+    wallPiece(scene, true, 0, 0.2);
+    wallPiece(scene, true, 0.8, 1);
+    wallPiece(scene, false, 0, 0.2);
+    wallPiece(scene, false, 0.8, 1);
     const int tower = scene.newObject();
     constexpr int kSides = 16;
     cylinder(scene, tower, 0.5, 0.5, 0.45, 0, kTowerTop, kSides, castleStone(), walkway());

@@ -39,13 +39,33 @@ MaterialRef flatOnGround(std::function<Colour(const Surface&)> albedo) {
     return m;
 }
 
-struct Scene::Texel {
+MaterialRef ghostOf(const MaterialRef& m) {
+    auto g = std::make_shared<Material>(*m);
+    g->ghost = true;
+    return g;
+}
+
+// One surface seen at a pixel.
+struct Scene::Sample {
     bool filled = false;
     double depth = 0;
     int object = 0;
     int face = -1;
     Surface surface;
 };
+
+// The nearest surface of all (for the outlines) and the nearest one that is shown.
+struct Scene::Texel {
+    Sample front;
+    Sample shown;
+};
+
+void Scene::offer(Texel& texel, const Sample& sample) const {
+    constexpr double kTie = 1e-7;
+    if (!texel.front.filled || sample.depth > texel.front.depth + kTie) texel.front = sample;
+    if (primitives_[sample.face].material->ghost) return;
+    if (!texel.shown.filled || sample.depth > texel.shown.depth + kTie) texel.shown = sample;
+}
 
 void Scene::polygon(const std::vector<Vec3>& corners, MaterialRef material, int object, bool twoSided) {
     Primitive p;
@@ -175,19 +195,14 @@ void Scene::rasterPolygon(const Primitive& p, int face, std::vector<Texel>& texe
                 const Vec3 g = cam.ground(i + 0.5, yc);
                 const double t = (poly.offset - dot(poly.normal, g)) / dot(poly.normal, kTowardViewer);
                 const Vec3 pos = g + kTowardViewer * t;
-                const double depth = dot(pos, kTowardViewer);
-                Texel& tx = texels[static_cast<std::size_t>(j) * w + i];
-                if (tx.filled && depth <= tx.depth + 1e-7) continue;
-                tx.filled = true;
-                tx.depth = depth;
-                tx.object = p.object;
-                tx.face = face;
-                tx.surface.pos = pos;
-                tx.surface.normal = normal;
-                tx.surface.s = dot(pos, poly.sAxis) - poly.sFrom;
-                tx.surface.t = dot(pos, poly.tAxis) - poly.tFrom;
-                tx.surface.width = poly.width;
-                tx.surface.height = poly.height;
+                Sample sample{true, dot(pos, kTowardViewer), p.object, face, {}};
+                sample.surface.pos = pos;
+                sample.surface.normal = normal;
+                sample.surface.s = dot(pos, poly.sAxis) - poly.sFrom;
+                sample.surface.t = dot(pos, poly.tAxis) - poly.tFrom;
+                sample.surface.width = poly.width;
+                sample.surface.height = poly.height;
+                offer(texels[static_cast<std::size_t>(j) * w + i], sample);
             }
         }
     }
@@ -206,19 +221,15 @@ void Scene::rasterEllipsoid(const Primitive& p, int face, std::vector<Texel>& te
             double t = 0;
             if (!hitEllipsoid(e.centre, e.radii, g, kTowardViewer, t)) continue;
             const Vec3 pos = g + kTowardViewer * t;
-            const double depth = dot(pos, kTowardViewer);
-            Texel& tx = texels[static_cast<std::size_t>(j) * w + i];
-            if (tx.filled && depth <= tx.depth + 1e-7) continue;
             const Vec3 local = pos - e.centre;
-            tx.filled = true;
-            tx.depth = depth;
-            tx.object = p.object;
-            tx.face = face;
-            tx.surface.pos = pos;
-            tx.surface.normal = normalize(Vec3{local.x / (e.radii.x * e.radii.x), local.y / (e.radii.y * e.radii.y),
-                                               local.z / (e.radii.z * e.radii.z)});
-            tx.surface.s = local.x;
-            tx.surface.t = local.z;
+            Sample sample{true, dot(pos, kTowardViewer), p.object, face, {}};
+            sample.surface.pos = pos;
+            sample.surface.normal = normalize(Vec3{local.x / (e.radii.x * e.radii.x),
+                                                   local.y / (e.radii.y * e.radii.y),
+                                                   local.z / (e.radii.z * e.radii.z)});
+            sample.surface.s = local.x;
+            sample.surface.t = local.z;
+            offer(texels[static_cast<std::size_t>(j) * w + i], sample);
         }
     }
 }
@@ -258,67 +269,64 @@ Image Scene::render(int width, int height, Camera camera) const {
         else
             rasterEllipsoid(p, static_cast<int>(k), texels, width, height, camera);
     }
-
-    const Vec3 light = towardLight();
     std::vector<std::size_t> casters;
     for (std::size_t k = 0; k < primitives_.size(); ++k)
         if (primitives_[k].material->castsShadow) casters.push_back(k);
-    std::vector<Colour> shaded(texels.size());
-    for (std::size_t idx = 0; idx < texels.size(); ++idx) {
-        const Texel& tx = texels[idx];
-        if (!tx.filled) continue;
-        const Material& m = *primitives_[tx.face].material;
-        Surface s = tx.surface;
-        if (m.normal) s.normal = m.normal(s);
-        const Colour albedo = m.albedo(s);
-        if (!m.lit) {
-            shaded[idx] = albedo;
-            continue;
-        }
-        double direct = dot(s.normal, light);
-        if (direct < 0) direct = 0;
-        if (direct > 0 && shadowed(s.pos + s.normal * 0.2, tx.face, casters)) direct *= kShadowKeeps;
-        shaded[idx] = albedo * (kAmbientTint * kAmbient + kLightTint * (kDiffuse * direct));
-    }
 
     Image out(width, height);
     for (int j = 0; j < height; ++j) {
         for (int i = 0; i < width; ++i) {
-            const std::size_t idx = static_cast<std::size_t>(j) * width + i;
-            const Texel& tx = texels[idx];
-            if (!tx.filled) continue;
-            Colour c = shaded[idx];
-            const Material& m = *primitives_[tx.face].material;
-            if (m.outlined && tx.object != kGround) {
-                bool edge = false, crease = false;
-                const int di[4] = {1, -1, 0, 0}, dj[4] = {0, 0, 1, -1};
-                for (int k = 0; k < 4; ++k) {
-                    const int ni = i + di[k], nj = j + dj[k];
-                    if (ni < 0 || nj < 0 || ni >= width || nj >= height) continue;
-                    const Texel& q = texels[static_cast<std::size_t>(nj) * width + ni];
-                    if (!q.filled) {
-                        edge = true;
-                    } else if (m.terrain) {
-                        if (q.depth < tx.depth - kFarBehind) edge = true;
-                    } else if (q.object == kGround) {
-                        edge = true;
-                    } else if (q.object != tx.object) {
-                        if (q.depth < tx.depth - kBehind) edge = true;
-                    } else if (q.depth < tx.depth - kFarBehind) {
-                        edge = true;
-                    } else if (q.face != tx.face && (k == 0 || k == 2)) {
-                        if (dot(q.surface.normal, tx.surface.normal) < 0.97) crease = true;
-                    }
-                }
-                if (edge)
-                    c = outlineOf(c);
-                else if (crease)
-                    c = c * 0.78;
-            }
+            const Texel& tx = texels[static_cast<std::size_t>(j) * width + i];
+            if (!tx.shown.filled) continue;
+            Colour c = shade(tx.shown, casters);
+            if (tx.front.face == tx.shown.face) c = outlined(c, texels, i, j, width, height);
             out.set(i, j, packed(c));
         }
     }
     return out;
+}
+
+Colour Scene::shade(const Sample& sample, const std::vector<std::size_t>& casters) const {
+    const Material& m = *primitives_[sample.face].material;
+    Surface s = sample.surface;
+    if (m.normal) s.normal = m.normal(s);
+    const Colour albedo = m.albedo(s);
+    if (!m.lit) return albedo;
+    double direct = dot(s.normal, towardLight());
+    if (direct < 0) direct = 0;
+    if (direct > 0 && shadowed(s.pos + s.normal * 0.2, sample.face, casters)) direct *= kShadowKeeps;
+    return albedo * (kAmbientTint * kAmbient + kLightTint * (kDiffuse * direct));
+}
+
+// The dark outline on the near side of a silhouette, and a darker line along a fold of one object. The
+// neighbours are judged by the nearest surfaces of all, ghosts included.
+Colour Scene::outlined(Colour c, const std::vector<Texel>& texels, int i, int j, int width, int height) const {
+    const Sample& p = texels[static_cast<std::size_t>(j) * width + i].front;
+    const Material& m = *primitives_[p.face].material;
+    if (!m.outlined || p.object == kGround) return c;
+    bool edge = false, crease = false;
+    const int di[4] = {1, -1, 0, 0}, dj[4] = {0, 0, 1, -1};
+    for (int k = 0; k < 4; ++k) {
+        const int ni = i + di[k], nj = j + dj[k];
+        if (ni < 0 || nj < 0 || ni >= width || nj >= height) continue;
+        const Sample& q = texels[static_cast<std::size_t>(nj) * width + ni].front;
+        if (!q.filled) {
+            edge = true;
+        } else if (m.terrain) {
+            if (q.depth < p.depth - kFarBehind) edge = true;
+        } else if (q.object == kGround) {
+            edge = true;
+        } else if (q.object != p.object) {
+            if (q.depth < p.depth - kBehind) edge = true;
+        } else if (q.depth < p.depth - kFarBehind) {
+            edge = true;
+        } else if (q.face != p.face && (k == 0 || k == 2)) {
+            if (dot(q.surface.normal, p.surface.normal) < 0.97) crease = true;
+        }
+    }
+    if (edge) return outlineOf(c);
+    if (crease) return c * 0.78;
+    return c;
 }
 
 }  // namespace pictures

@@ -31,6 +31,9 @@ struct Material {
     bool terrain = false;     // a rolling surface: outlined only against what lies well behind it
     bool castsShadow = true;
     bool lit = true;          // false: the albedo is the final colour
+    // A ghost is never shown: it casts its shadow and hides the outline where a shape runs on beyond the
+    // picture (a wall into the next cell), and the picture shows what lies behind it.
+    bool ghost = false;
 };
 using MaterialRef = std::shared_ptr<const Material>;
 
@@ -38,6 +41,7 @@ MaterialRef solid(Colour c);
 MaterialRef textured(std::function<Colour(const Surface&)> albedo);
 // The same material with other flags.
 MaterialRef flatOnGround(std::function<Colour(const Surface&)> albedo);  // no outline, casts no shadow
+MaterialRef ghostOf(const MaterialRef& m);
 
 constexpr int kGround = 0;  // object number of the ground: never outlined
 
@@ -73,12 +77,16 @@ private:
         Polygon polygon;
         Ellipsoid ellipsoid;
     };
+    struct Sample;
     struct Texel;
+    void offer(Texel& texel, const Sample& sample) const;
 
     void rasterPolygon(const Primitive& p, int face, std::vector<Texel>& texels, int w, int h, Camera cam) const;
     void rasterEllipsoid(const Primitive& p, int face, std::vector<Texel>& texels, int w, int h,
                          Camera cam) const;
     bool shadowed(Vec3 from, int face, const std::vector<std::size_t>& casters) const;
+    Colour shade(const Sample& sample, const std::vector<std::size_t>& casters) const;
+    Colour outlined(Colour c, const std::vector<Texel>& texels, int i, int j, int width, int height) const;
 
     std::vector<Primitive> primitives_;
     int lastObject_ = 0;
