@@ -174,52 +174,63 @@ Scene coastScene() {
     return scene;
 }
 
-// The scene seen through one piece's block; `keep` says which board pixels the piece shows.
-template <class Keep>
-Image piece(const Scene& scene, const Place& p, Keep keep) {
+// The coast seen through a block of the board: the scene, the sea where the scene shows nothing, and black
+// on the land.
+Image coastView(const Scene& scene, const Place& p) {
     Image out = scene.render(p.width, p.height, p.camera());
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const int bx = p.left + x, by = p.top + y;
-            if (onLand(bx, by, kCoastSquare) || !keep(bx, by)) {
+            if (onLand(bx, by, kCoastSquare))
                 out.clear(x, y);
-            } else if (!out.inside(x, y) && inSea(bx, by)) {
+            else if (!out.inside(x, y) && inSea(bx, by))
                 out.set(x, y, packed(seaAt(bx, by)));
-            }
         }
     }
     return out;
 }
 
-// The board pixels of the stretch of sea that the piece with this corner shows.
-auto stretchOf(const Place& p) {
+// The river and the river mouth overlap, so both are cut from one view of the board's upper right, and
+// agree pixel for pixel where they overlap.
+constexpr Place kUpperRight{kRiverMouthPlace.left, kRiverMouthPlace.top,
+                            kRiverPlace.left + kRiverPlace.width - kRiverMouthPlace.left,
+                            kRiverPlace.top + kRiverPlace.height - kRiverMouthPlace.top};
+
+Image cutFrom(const Image& view, const Place& from, const Place& p) {
+    return view.crop(p.left - from.left, p.top - from.top, p.width, p.height);
+}
+
+// The board pixels of the stretch of sea that the piece with this corner shows: one step along the shore.
+bool inStretchOf(const Place& p, int x, int y) {
     const int from = p.left - 2 * p.top + kStretchFrom;
-    return [from](int x, int y) {
-        const int a = alongOf(x, y);
-        return a >= from && a < from + kSeaStep;
-    };
+    const int a = alongOf(x, y);
+    return a >= from && a < from + kSeaStep;
 }
 
 }  // namespace
 
-Image riverDecoration() {
-    return piece(coastScene(), kRiverPlace, [](int, int) { return true; });
-}
+Image riverDecoration() { return cutFrom(coastView(coastScene(), kUpperRight), kUpperRight, kRiverPlace); }
 
 Image riverMouthDecoration() {
-    return piece(coastScene(), kRiverMouthPlace, [](int, int) { return true; });
+    return cutFrom(coastView(coastScene(), kUpperRight), kUpperRight, kRiverMouthPlace);
 }
 
-Image harbourDecoration() { return piece(coastScene(), kHarbourPlace, stretchOf(kHarbourPlace)); }
+Image harbourDecoration() {
+    const Place& p = kHarbourPlace;
+    Image out = coastView(coastScene(), p);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (!inStretchOf(p, p.left + x, p.top + y)) out.clear(x, y);
+    return out;
+}
 
 Image seaDecoration() {
     const Place& p = kSeaPlaces[0];
-    const auto keep = stretchOf(p);
     Image out(p.width, p.height);
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
             const int bx = p.left + x, by = p.top + y;
-            if (keep(bx, by) && inSea(bx, by)) out.set(x, y, packed(openSea(bx, by)));
+            if (inStretchOf(p, bx, by) && inSea(bx, by)) out.set(x, y, packed(openSea(bx, by)));
         }
     }
     return out;

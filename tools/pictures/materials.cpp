@@ -66,11 +66,6 @@ Colour openingAt(Opening kind, const Hole& h, const Surface& s) {
             const bool glint = (u - v * 0.6) > w * 0.15 && (u - v * 0.6) < w * 0.32 && v > ht / 2;
             return glint ? kWindowLit : kWindow;
         }
-        case Opening::Shutter: {
-            if (rim) return kTimber;
-            if (u < w * 0.3 || u > w * 0.7) return kAwningGreen * 0.8;
-            return kWindow;
-        }
         case Opening::Door: {
             if (rim && v >= 1.0) return kTimber * 0.8;
             if (v < 1.0) return kStoneDark;

@@ -9,7 +9,8 @@
 namespace pictures {
 
 enum class Finish { Plaster, TimberFrame, Stone, Planks, Brick };
-enum class Opening { Window, Door, Arch, Shutter, HealSign, Round };
+// HealSign: a white board with a green cross; Round: a round window with a cross of glazing bars.
+enum class Opening { Window, Door, Arch, HealSign, Round };
 
 struct Hole {
     double s0, t0, s1, t1;

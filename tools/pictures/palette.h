@@ -6,9 +6,9 @@
 namespace pictures::palette {
 
 // meadow
-constexpr Colour kGrass = rgb(116, 154, 66);
-constexpr Colour kGrassDark = rgb(84, 124, 50);
-constexpr Colour kGrassLight = rgb(150, 178, 84);
+constexpr Colour kGrass = rgb(124, 152, 62);
+constexpr Colour kGrassDark = rgb(90, 120, 48);
+constexpr Colour kGrassLight = rgb(162, 178, 86);
 constexpr Colour kFlowerYellow = rgb(236, 206, 82);
 constexpr Colour kFlowerWhite = rgb(238, 232, 210);
 // roads and paths
@@ -23,7 +23,6 @@ constexpr Colour kSoilDark = rgb(98, 64, 38);
 constexpr Colour kSoilLight = rgb(150, 108, 66);
 constexpr Colour kSprout = rgb(104, 160, 58);
 constexpr Colour kSproutDark = rgb(70, 120, 44);
-constexpr Colour kWheat = rgb(222, 180, 82);
 constexpr Colour kWheatDark = rgb(184, 138, 58);
 constexpr Colour kWheatLight = rgb(244, 214, 120);
 // trees
@@ -48,7 +47,6 @@ constexpr Colour kWindowLit = rgb(120, 150, 170);
 constexpr Colour kDoor = rgb(100, 62, 36);
 constexpr Colour kAwningRed = rgb(196, 60, 48);
 constexpr Colour kAwningBlue = rgb(60, 98, 168);
-constexpr Colour kAwningGreen = rgb(66, 132, 76);
 constexpr Colour kAwningYellow = rgb(228, 188, 70);
 constexpr Colour kBrass = rgb(214, 170, 70);
 constexpr Colour kHealGreen = rgb(46, 150, 78);
