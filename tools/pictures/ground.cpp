@@ -80,18 +80,13 @@ Colour grassAt(GrassLook look, double u, double v) {
     return c;
 }
 
-// The whole step across a road, 0..63, from a cross coordinate in cells (pixel centres lie at (k + 0.5)/64).
-int stepAcross(double cells) {
-    const double k = cells * 64 - 0.5;
-    int step = static_cast<int>(k + 0.5);
-    if (k + 0.5 < 0) step = -1;
-    return step;
-}
+// The whole step across a road, 0..63, from a cross coordinate in cells: pixel centres lie at (k + 0.5) / 64,
+// half a step from where the step changes, so rounding never moves a pixel to its neighbour's step.
+int stepAcross(double cells) { return static_cast<int>(cells * 64); }
 
 }  // namespace
 
 Colour roadProfile(int step) {
-    if (step < 0 || step > 63) return kGrassDark;
     const int fromEdge = step < 32 ? step : 63 - step;
     if (fromEdge == 0) return kKerbDark;
     if (fromEdge <= 2) return fromEdge == 1 ? kKerb : mix(kKerb, kKerbDark, 0.35);

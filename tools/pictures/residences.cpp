@@ -34,10 +34,16 @@ Image tentPicture() {
     const auto cloth = stripedCloth(kCanvas, kCanvas * 0.9, 4.0);
     cylinder(scene, tent, 0.55, 0.55, 0.32, 0, 3, 12, cloth, nullptr);
     cone(scene, tent, 0.55, 0.55, 0.34, 3, 17, 12, cloth);
-    // the open door flap toward the front
-    patch(scene, scene.newObject(), {{0.80, 0.70}, {0.70, 0.82}, {0.78, 0.80}}, 0.2, solid(kWindow));
-    board(scene, scene.newObject(), 0.86, 0.66, 0.66, 0.86, 0, 6.5, solid(kCanvas * 0.6));
-    // the pole's tip, a pot on a small fire and a bundle
+    // the open door toward the front: dark on the low wall and up the slope of the roof
+    const double d = 0.7071, half = 0.075;
+    auto onFront = [&](double out, double side, double h) {
+        return grid(0.55 + d * out + d * side, 0.55 + d * out - d * side, h);
+    };
+    const int door = scene.newObject();
+    scene.polygon({onFront(0.335, -half, 0), onFront(0.335, half, 0), onFront(0.335, half, 3), onFront(0.335, -half, 3)},
+                  solid(kWindow), door, true);
+    scene.polygon({onFront(0.355, -half, 3), onFront(0.355, half, 3), onFront(0.18, 0, 10.5)}, solid(kWindow), door, true);
+    // the pole's tip, a roll of bedding and a water barrel
     box(scene, scene.newObject(), {0.54, 0.54, 0.565, 0.565}, 17, 19.5, solid(kTimber), solid(kTimber));
     box(scene, scene.newObject(), {0.16, 0.74, 0.34, 0.86}, 0, 3, woodOf(kPlank), woodOf(kPlank * 1.1));
     barrel(scene, 0.9, 0.42, 0.05, 4);
