@@ -6,9 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/headless/recorders.h"
-#include "platform/headless/scripted_random.h"
-#include "platform/headless/virtual_clock.h"
+#include "platform/headless/headless_machine.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_window.h"
 #include "toolkit/application.h"
@@ -38,14 +36,8 @@ toolkit::FormDesign screenDesign() {
 }
 
 struct Screen {
-    platform::headless::VirtualClock clock;
-    platform::headless::ScriptedRandom random;
-    platform::headless::RecordingSound sound;
-    platform::headless::RecordingMusic music;
-    platform::headless::RecordingDisplay display;
-    platform::headless::SettablePointer pointer;
-    platform::headless::RecordingMessageBox box;
-    platform::Services services{clock, random, sound, music, display, pointer, box, "."};
+    platform::headless::HeadlessMachine machine;
+    platform::Services services = machine.servicesFor(".");
     toolkit::Application app{services};
     toolkit::Form form{app, screenDesign()};
     Screen() {

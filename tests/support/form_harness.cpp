@@ -13,7 +13,7 @@ namespace test_support {
 using platform::InputEvent;
 
 FormHarness::FormHarness(int, std::string programFolder)
-    : services{clock, random, sound, music, display, pointer, messageBox, std::move(programFolder)}, app(services) {}
+    : services(servicesFor(std::move(programFolder))), app(services) {}
 
 void FormHarness::advance(std::int64_t ms) {
     const std::int64_t target = clock.nowMs() + ms;

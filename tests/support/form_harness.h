@@ -16,9 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/recorders.h"
-#include "platform/headless/scripted_random.h"
-#include "platform/headless/virtual_clock.h"
+#include "platform/headless/headless_machine.h"
 #include "platform/services.h"
 #include "toolkit/application.h"
 #include "toolkit/events.h"
@@ -32,7 +30,7 @@ struct LocalPoint {
     int y = 0;
 };
 
-class FormHarness {
+class FormHarness : public platform::headless::HeadlessMachine {
 public:
 #ifdef HAMLET_BIN_DIR
     explicit FormHarness(std::string programFolder = HAMLET_BIN_DIR) : FormHarness(0, std::move(programFolder)) {}
@@ -40,14 +38,7 @@ public:
     explicit FormHarness(std::string programFolder = ".") : FormHarness(0, std::move(programFolder)) {}
 #endif
 
-    // The seams, public so a test can script them and read what they recorded.
-    platform::headless::VirtualClock clock;
-    platform::headless::ScriptedRandom random;
-    platform::headless::RecordingSound sound;
-    platform::headless::RecordingMusic music;
-    platform::headless::RecordingDisplay display;
-    platform::headless::SettablePointer pointer;
-    platform::headless::RecordingMessageBox messageBox;
+    // The seams are the machine's public members, so a test can script them and read what they recorded.
     platform::Services services;
     toolkit::Application app;
 
