@@ -42,6 +42,16 @@ GameForm::GameForm(toolkit::Application& app, HandOver& handOver, const SlotPict
     onClick("Command1", [this](int index) { chooseTool(index); });
     onClick("Command2", [this](int) { leaveInfoMode(); });
     onMouseDown("picScroll", [this](const toolkit::MouseArgs& m) { mapPress(m); });
+    onMouseMove("picScroll", [this](const toolkit::MouseArgs& m) { boardPointerMove(m); });
+    onTimer("Timer5", [this](int) { cursorTick(); });
+    onTimer("Timer8", [this](int) { collapseTick(); });
+    onClick("seer", [this](int index) { chooseView(index); });
+    onClick("zoomminus", [this](int) { toggleFarmAnimation(); });
+    onTimer("Timer7", [this](int) { spawnWalkers(); });
+    onTimer("Timer6", [this](int) { moveWalkers(); });
+    onClick("spriteonoff", [this](int) { toggleWalkers(); });
+    onClick("Label16", [this](int) { endDemonstration(); });
+    onClick("Label17", [this](int) { endDemonstration(); });
     onTimer("Timer14", [this](int) { puzzleCheckTick(); });
 }
 

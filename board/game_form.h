@@ -66,10 +66,39 @@ private:
     void leaveInfoMode();
     void setToolCaptions(int tool);
 
-    // A press on the board.
+    // A press on the board (construction/map_click.cpp).
     void mapPress(const toolkit::MouseArgs& m);
     void enterInfoMode();
     void buildAt(int x, int y);
+    void finishChange(int x, int y);
+
+    // The information panel (construction/info_panel.cpp): describes the cell (selX, selY).
+    void describeCell();
+
+    // Demolition and the road-access check (construction/demolition.cpp, construction/road_check.cpp).
+    // demolishAt returns false when the press was refused (the news bar says why).
+    bool demolishAt(int x, int y);
+    void CheckRoadAccess();
+    void collapseTick();
+
+    // View modes and the farm animation switch (board/view_modes.cpp).
+    void chooseView(int index);
+    void ShowViewMode();
+    void toggleFarmAnimation();
+
+    // The cursor outline, edge scrolling and side-panel hover (board/cursor.cpp, board/side_panel_hover.cpp).
+    void cursorTick();
+    void boardPointerMove(const toolkit::MouseArgs& m);
+    void HoverSidePanel();
+
+    // Ending the demonstration from its banner (construction/demo_end.cpp).
+    void endDemonstration();
+
+    // Walkers (board/walkers.cpp).
+    void spawnWalkers();
+    void moveWalkers();
+    void toggleWalkers();
+    void clearWalkers();
 
     // Timers whose own work comes with later parts of the game.
     void puzzleCheckTick();

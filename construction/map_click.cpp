@@ -30,7 +30,10 @@ void GameForm::mapPress(const toolkit::MouseArgs& m) {
     clampToSquare(s.selX, s.selY, handOver_.mapSide, describes ? 1 : s.toolSize);
     if (m.button == toolkit::kRightButton) enterInfoMode();
 
-    if (s.tool == kInfoTool) return;  // the information panel describes the cell
+    if (s.tool == kInfoTool) {
+        describeCell();
+        return;
+    }
     if (s.viewMode != 0) {
         PostNews("Switch to normal view first");
         return;
@@ -39,7 +42,10 @@ void GameForm::mapPress(const toolkit::MouseArgs& m) {
         PostNews("You don't have enough money");
         return;
     }
-    if (s.tool == kDemolishTool) return;  // demolition comes with its own part of the game
+    if (s.tool == kDemolishTool) {
+        if (demolishAt(s.selX, s.selY)) finishChange(s.selX, s.selY);
+        return;
+    }
     buildAt(s.selX, s.selY);
 }
 
@@ -51,6 +57,13 @@ void GameForm::buildAt(int x, int y) {
         PostNews(*refusal);
         return;
     }
+    finishChange(x, y);
+}
+
+// The common tail of every change: effect areas, access, housing and house levels recomputed, then the
+// changed cells repainted.
+void GameForm::finishChange(int x, int y) {
+    GameState& s = *state_;
     CalcEffectAreas(s);
     CalcAccess(s, AccessScope::AsLastToolSays);
     CalcHousing(s);
