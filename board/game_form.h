@@ -80,6 +80,9 @@ private:
     bool demolishAt(int x, int y);
     void CheckRoadAccess();
     void collapseTick();
+    // Clears every cell within three of (x, y) that carries the object number of (x, y), and marks that
+    // whole 7 x 7 square for repaint. Used by demolition and the collapse.
+    void removeObject(int x, int y);
 
     // View modes and the farm animation switch (board/view_modes.cpp).
     void chooseView(int index);
