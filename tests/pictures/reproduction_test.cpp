@@ -1,4 +1,4 @@
-// The committed board pictures are exactly what the generator in tools/pictures draws.
+// The committed board and panel pictures are exactly what the generator in tools/pictures draws.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -27,18 +27,23 @@ std::string bytesOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(BoardPictureFiles, TheGeneratorDrawsTheCommittedFilesByteForByte) {
-    const fs::path committed = fs::path(HAMLET_SOURCE_DIR) / "assets" / "board";
-    const fs::path drawn = fs::temp_directory_path() / ("hamlet_board_pictures_" + std::to_string(getpid()));
+TEST(PictureFiles, TheGeneratorDrawsTheCommittedFilesByteForByte) {
+    const fs::path assets = fs::path(HAMLET_SOURCE_DIR) / "assets";
+    const fs::path drawn = fs::temp_directory_path() / ("hamlet_pictures_" + std::to_string(getpid()));
     fs::remove_all(drawn);
     const std::string command = std::string("\"") + BOARD_PICTURES_GENERATOR + "\" \"" + drawn.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    const std::set<std::string> names = picturesUnder(drawn);
-    EXPECT_EQ(names, picturesUnder(committed)) << "the generator and assets/board hold different files";
-    for (const std::string& name : names)
-        EXPECT_TRUE(bytesOf(drawn / name) == bytesOf(committed / name))
-            << name << " differs from what the generator draws; run board_pictures assets/board";
+    for (const char* folder : {"board", "panel"}) {
+        SCOPED_TRACE(folder);
+        const std::set<std::string> names = picturesUnder(drawn / folder);
+        EXPECT_FALSE(names.empty());
+        EXPECT_EQ(names, picturesUnder(assets / folder)) << "the generator and assets/" << folder
+                                                         << " hold different files";
+        for (const std::string& name : names)
+            EXPECT_TRUE(bytesOf(drawn / folder / name) == bytesOf(assets / folder / name))
+                << folder << "/" << name << " differs from what the generator draws; run board_pictures assets";
+    }
     fs::remove_all(drawn);
 }
 
