@@ -143,7 +143,8 @@ constexpr std::array<const char*, kServiceKinds + 1> kAppeal{
 
 int areasHolding(const BoardGrids& g, int x, int y) {
     int n = 0;
-    for (int kind = service::kFirstKind; kind <= service::kLastKind; ++kind) n += (g.*service::kAreaGrid[kind]).get(x, y);
+    for (int kind = service::kFirstKind; kind <= service::kLastKind; ++kind)
+        n += (g.*service::kAreaGrid[kind]).get(x, y);
     return n;
 }
 
