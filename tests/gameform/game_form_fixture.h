@@ -42,6 +42,8 @@ struct GameFormTest : ::testing::Test {
     GameForm game{h.app, handOver, boardPictures(), menu};
 
     GameFormTest() {
+        // The pointer rests in the middle of the board, away from the edges that scroll it.
+        h.pointer.at = {400, 300};
         // Ground and trees vary as in play, but the same way on every run.
         h.random.setFallback([n = 0u]() mutable {
             n = n * 1103515245u + 12345u;
