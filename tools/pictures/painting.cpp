@@ -113,6 +113,12 @@ Shape outlineOf(const Shape& shape) {
     return line;
 }
 
+Shape outlined(const Shape& shape) {
+    Shape whole = outlineOf(shape);
+    whole.add(shape);
+    return whole;
+}
+
 void castShadow(Painting& p, const Shape& shape, double keeps) {
     const Shape fallen = shape.moved(1, 1);
     for (int y = 0; y < p.height(); ++y)
@@ -134,10 +140,8 @@ void paintSprite(Painting& p, const std::vector<std::string>& rows, int left, in
                  const std::function<Colour(char)>& colourOf) {
     Shape shape(p.width(), p.height());
     shape.sprite(rows, left, top);
-    Shape whole = outlineOf(shape);
-    whole.add(shape);
     constexpr double kShadowKeeps = 0.8;
-    castShadow(p, whole, kShadowKeeps);
+    castShadow(p, outlined(shape), kShadowKeeps);
     paintOutlined(p, shape, [&](int x, int y) { return colourOf(rows[y - top][x - left]); });
 }
 

@@ -94,6 +94,8 @@ const Colour kPaintInk = rgb(46, 28, 18);
 
 // The dark line around a shape: the pixels outside it that touch it on a side.
 Shape outlineOf(const Shape& shape);
+// The shape with its outline.
+Shape outlined(const Shape& shape);
 // Darkens the pixels that `shape` would cover one step down and to the right and that it does not cover:
 // its shadow on what lies under it, the light coming from the upper left.
 void castShadow(Painting& p, const Shape& shape, double keeps);

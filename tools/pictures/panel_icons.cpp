@@ -77,9 +77,7 @@ void paintFoodIcon(Painting& p, Box place) {
     loaf.ellipse(cx, cy, rx, ry);
     Shape cuts(p.width(), p.height());
     for (double dx : {-4.5, 0.0, 4.5}) cuts.stroke(cx + dx - 1.6, cy - 3.3, cx + dx + 0.9, cy + 0.6, 1.5);
-    Shape whole = outlineOf(loaf);
-    whole.add(loaf);
-    castShadow(p, whole, 0.8);
+    castShadow(p, outlined(loaf), 0.8);
     paintOutlined(p, loaf, [&](int x, int y) {
         const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
         if (cuts.has(x, y)) return cuts.has(x, y + 1) ? kCrumb : kCrumb * 0.82;
@@ -117,10 +115,8 @@ void paintGoldIcon(Painting& p, Box place) {
         for (int x = place.x; x < place.right(); ++x)
             if (coinAt(x, y, face) >= 0) coins.add(x, y);
 
-    Shape whole = outlineOf(standing);
-    whole.add(standing);
-    whole.add(outlineOf(coins));
-    whole.add(coins);
+    Shape whole = outlined(standing);
+    whole.add(outlined(coins));
     castShadow(p, whole, 0.8);
     paintOutlined(p, standing, [&](int x, int y) {
         const double u = (x + 0.5 - sx) / radius, v = (y + 0.5 - sy) / radius;
@@ -162,10 +158,8 @@ void paintDateIcon(Painting& p, Box place) {
         if (down > 9 && down < 11.5) return across < 0.6;  // the thread running through the neck
         return down > 6 && down < 9;                      // what is left above
     };
-    Shape whole = outlineOf(plates);
-    whole.add(plates);
-    whole.add(outlineOf(glass));
-    whole.add(glass);
+    Shape whole = outlined(plates);
+    whole.add(outlined(glass));
     castShadow(p, whole, 0.8);
     paintOutlined(
         p, glass,

@@ -15,7 +15,7 @@ struct Light {
 };
 constexpr Light kTowardLight{-0.5, -0.62, 0.6};
 
-// The edges of a box, nearest first: which side a pixel of a frame round it belongs to.
+// The side of a box nearest a pixel in it, and how many pixels in from that side the pixel lies.
 enum class Side { Top, Left, Bottom, Right };
 struct Edge {
     Side side;
@@ -97,6 +97,7 @@ void moulding(Painting& p, Box box, int width) {
 }
 
 void paintedBoard(Painting& p, Box box) {
+    // its shadow, two pixels below and to the right
     p.shade({box.x + 1, box.bottom(), box.w, 2}, [&](int, int y) { return y == box.bottom() ? 0.74 : 0.88; });
     p.shade({box.right(), box.y + 1, 2, box.h + 1}, [&](int x, int) { return x == box.right() ? 0.74 : 0.88; });
     p.fill(box, [&](int x, int y) {
@@ -116,7 +117,7 @@ void lozenge(Painting& p, double cx, double cy) {
     constexpr double kHalfWidth = 7.5, kHalfHeight = 4.0;
     Shape shape(p.width(), p.height());
     shape.polygon({{cx - kHalfWidth, cy}, {cx, cy - kHalfHeight}, {cx + kHalfWidth, cy}, {cx, cy + kHalfHeight}});
-    castShadow(p, shape, 0.8);
+    castShadow(p, outlined(shape), 0.8);
     paintOutlined(p, shape, [&](int x, int y) {
         const double left = (cx - (x + 0.5)) / kHalfWidth, up = (cy - (y + 0.5)) / kHalfHeight;
         return woodAt(x, y, true) * (left + up > 0 ? 1.12 : 0.82);

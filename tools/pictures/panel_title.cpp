@@ -78,45 +78,41 @@ int nameWidth() {
 }
 
 // The ribbon: a band across the middle and, at each end, a tail that folds back behind it with a notch cut
-// in its end.
+// in its end. Places are in pixels from the title's top left corner.
+constexpr double kBandInset = 12, kBandTop = 3, kBandBottom = 23;
+constexpr double kFoldWidth = 4, kTailTop = 8, kTailBottom = 27, kNotch = 6;
+
 struct Ribbon {
     Shape band, tails, folds;
 };
 
-Ribbon ribbonShapes(const Painting& p, Box place) {
-    Ribbon r{Shape(p.width(), p.height()), Shape(p.width(), p.height()), Shape(p.width(), p.height())};
-    const double x0 = place.x, y0 = place.y, x1 = place.right();
-    constexpr double kBandInset = 12, kBandTop = 3, kBandBottom = 23;
-    constexpr double kTailTop = 8, kTailBottom = 27, kNotch = 6;
-    r.band.rect(x0 + kBandInset, y0 + kBandTop, x1 - kBandInset, y0 + kBandBottom);
-    r.tails.polygon({{x0 + 1, y0 + kTailTop}, {x0 + kBandInset + 4, y0 + kTailTop},
-                     {x0 + kBandInset + 4, y0 + kTailBottom}, {x0 + 1, y0 + kTailBottom},
-                     {x0 + 1 + kNotch, y0 + (kTailTop + kTailBottom) / 2}});
-    r.tails.polygon({{x1 - 1, y0 + kTailTop}, {x1 - kBandInset - 4, y0 + kTailTop},
-                     {x1 - kBandInset - 4, y0 + kTailBottom}, {x1 - 1, y0 + kTailBottom},
-                     {x1 - 1 - kNotch, y0 + (kTailTop + kTailBottom) / 2}});
-    r.folds.polygon({{x0 + kBandInset, y0 + kBandBottom}, {x0 + kBandInset + 4, y0 + kBandBottom},
-                     {x0 + kBandInset + 4, y0 + kTailBottom}});
-    r.folds.polygon({{x1 - kBandInset, y0 + kBandBottom}, {x1 - kBandInset - 4, y0 + kBandBottom},
-                     {x1 - kBandInset - 4, y0 + kTailBottom}});
-    return r;
+// One end's tail and fold: `edge` is the title's left or right side, `inward` 1 at the left and -1 at the
+// right.
+void ribbonEnd(Ribbon& r, double edge, double top, double inward) {
+    const double outer = edge + inward, bandEnd = edge + inward * kBandInset;
+    const double tailEnd = bandEnd + inward * kFoldWidth;
+    r.tails.polygon({{outer, top + kTailTop}, {tailEnd, top + kTailTop}, {tailEnd, top + kTailBottom},
+                     {outer, top + kTailBottom}, {outer + inward * kNotch, top + (kTailTop + kTailBottom) / 2}});
+    r.folds.polygon({{bandEnd, top + kBandBottom}, {tailEnd, top + kBandBottom}, {tailEnd, top + kTailBottom}});
 }
 
 void paintRibbon(Painting& p, Box place) {
-    const Ribbon r = ribbonShapes(p, place);
+    Ribbon r{Shape(p.width(), p.height()), Shape(p.width(), p.height()), Shape(p.width(), p.height())};
+    r.band.rect(place.x + kBandInset, place.y + kBandTop, place.right() - kBandInset, place.y + kBandBottom);
+    ribbonEnd(r, place.x, place.y, 1);
+    ribbonEnd(r, place.right(), place.y, -1);
     Shape whole = r.band;
     whole.add(r.tails);
     whole.add(r.folds);
-    castShadow(p, whole, 0.78);
-    castShadow(p, whole.moved(1, 1), 0.9);
+    castShadow(p, outlined(whole), 0.78);
     paintOutlined(p, whole, [&](int x, int y) {
         const double cloth = 0.94 + 0.08 * periodicNoise(x / 9.0, y / 3.0, 128, 431);
         if (r.folds.has(x, y)) return kRibbon * 0.45;
         if (r.band.has(x, y)) {
-            const double down = (y + 0.5 - place.y - 3) / 20;  // 0 at the band's top, 1 at its foot
+            const double down = (y + 0.5 - place.y - kBandTop) / (kBandBottom - kBandTop);  // 0 at its top
             return kRibbon * cloth * (1.12 - 0.3 * down);
         }
-        return kRibbon * cloth * 0.7;
+        return kRibbon * cloth * 0.7;  // the tails lie behind, in the band's shade
     });
 }
 
@@ -129,9 +125,7 @@ void paintName(Painting& p, Box place) {
         l.draw(letters, x, top);
         x += l.width + kLetterGap;
     }
-    Shape outlined = outlineOf(letters);
-    outlined.add(letters);
-    castShadow(p, outlined, 0.55);
+    castShadow(p, outlined(letters), 0.55);
     paintOutlined(p, letters, [&](int px, int py) {
         Colour c = mix(kGoldLight, kGoldDeep, (py + 0.5 - top) / kCapHeight);
         if (!letters.has(px - 1, py) || !letters.has(px, py - 1)) c = c * 1.15;
