@@ -4,12 +4,6 @@
 
 namespace pictures {
 
-Box Box::joined(Box other) const {
-    const int x0 = std::min(x, other.x), y0 = std::min(y, other.y);
-    const int x1 = std::max(right(), other.right()), y1 = std::max(bottom(), other.bottom());
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 Painting::Painting(int width, int height, Colour fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 

@@ -17,10 +17,7 @@ struct Box {
     int x = 0, y = 0, w = 0, h = 0;
     int right() const { return x + w; }
     int bottom() const { return y + h; }
-    bool holds(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
     Box grown(int d) const { return {x - d, y - d, w + 2 * d, h + 2 * d}; }
-    // The smallest box that holds both.
-    Box joined(Box other) const;
 };
 
 class Painting {
@@ -36,7 +33,7 @@ public:
     }
     // Every pixel of `box` (clipped to the painting) takes paint(x, y).
     void fill(Box box, const std::function<Colour(int, int)>& paint);
-    // Every pixel of `box` is multiplied by shade(x, y).
+    // Every pixel of `box` (clipped to the painting) is multiplied by factor(x, y).
     void shade(Box box, const std::function<double(int, int)>& factor);
 
     Painting crop(Box box) const;
