@@ -2,6 +2,7 @@
 
 #include "board/cell_codes.h"
 #include "board/game_form.h"
+#include "construction/road_rule.h"
 #include "board/walker_drawing.h"
 #include "construction/service_kinds.h"
 
@@ -34,7 +35,6 @@ void clearServiceLayersOf(GameState& s, int removedCode) {
     if (const int kind = service::kindOfCode(removedCode); kind != 0) clearServiceLayer(s, kind);
 }
 
-bool isRoad(const GameState& s, int x, int y) { return s.grids.cellCode.get(x, y) == code::kRoad; }
 
 // A neighbouring road, one step (dx, dy) from the removed cell, that now joins only the two roads beside
 // it across that step's axis becomes the straight road between them.
@@ -53,8 +53,8 @@ void straightenRoadsBeside(GameState& s, int x, int y) {
     for (const Straightening& st : kStraightenings) {
         const int nx = x + st.dx, ny = y + st.dy;
         const int acrossX = st.dy != 0 ? 1 : 0, acrossY = st.dx != 0 ? 1 : 0;
-        if (isRoad(s, nx, ny) && isRoad(s, nx + acrossX, ny + acrossY) && isRoad(s, nx - acrossX, ny - acrossY) &&
-            !isRoad(s, nx + st.dx, ny + st.dy))
+        if (isRoadAt(s, nx, ny) && isRoadAt(s, nx + acrossX, ny + acrossY) && isRoadAt(s, nx - acrossX, ny - acrossY) &&
+            !isRoadAt(s, nx + st.dx, ny + st.dy))
             s.grids.tileImg.set(nx, ny, static_cast<std::int16_t>(st.picture));
     }
 }

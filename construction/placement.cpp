@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/cell_codes.h"
+#include "construction/road_rule.h"
 #include "construction/roads.h"
 
 namespace game {
@@ -29,24 +30,11 @@ TwoByTwo twoByTwoOf(int tool) {
     }
 }
 
-bool isRoad(const GameState& s, int x, int y) { return s.grids.cellCode.get(x, y) == code::kRoad; }
-
 bool squareEmpty(const GameState& s, int x, int y, int side) {
     for (int i = 0; i < side; ++i)
         for (int j = 0; j < side; ++j)
             if (s.grids.cellCode.get(x + i, y + j) != code::kEmpty) return false;
     return true;
-}
-
-// A road on one of the eight cells sharing an edge with the two-by-two at (x, y); corners never count.
-bool roadBesideTwoByTwo(const GameState& s, int x, int y) {
-    return isRoad(s, x - 1, y) || isRoad(s, x - 1, y + 1) || isRoad(s, x, y - 1) || isRoad(s, x + 1, y - 1) ||
-           isRoad(s, x, y + 2) || isRoad(s, x + 1, y + 2) || isRoad(s, x + 2, y + 1) || isRoad(s, x + 2, y);
-}
-
-// A road on one of the four sides of the cell.
-bool roadBesideCell(const GameState& s, int x, int y) {
-    return isRoad(s, x - 1, y) || isRoad(s, x + 1, y) || isRoad(s, x, y - 1) || isRoad(s, x, y + 1);
 }
 
 void writeCell(GameState& s, int x, int y, int code, int picture, bool tall, int id) {

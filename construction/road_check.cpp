@@ -4,6 +4,7 @@
 #include "board/game_form.h"
 #include "construction/effect_areas.h"
 #include "construction/housing_capacity.h"
+#include "construction/road_rule.h"
 #include "toolkit/controls.h"
 
 namespace game {
@@ -12,22 +13,10 @@ namespace {
 constexpr const char* kLostRoadAccess = "Some buildings lost their road access";
 constexpr const char* kCollapseTimer = "Timer8";
 
-bool isRoad(const GameState& s, int x, int y) { return s.grids.cellCode.get(x, y) == code::kRoad; }
-
 // The first cell of a residence, market, school, tavern or church.
 bool isTwoByTwoFirstCell(int c) {
     return c == code::kResidence + 1 || c == code::kMarket + 1 || c == code::kSchool + 1 || c == code::kTavern + 1 ||
            c == code::kChurch + 1;
-}
-
-// The eight cells sharing an edge with the two-by-two at (x, y); the corners never count.
-bool roadBesideTwoByTwo(const GameState& s, int x, int y) {
-    return isRoad(s, x - 1, y) || isRoad(s, x - 1, y + 1) || isRoad(s, x, y - 1) || isRoad(s, x + 1, y - 1) ||
-           isRoad(s, x, y + 2) || isRoad(s, x + 1, y + 2) || isRoad(s, x + 2, y + 1) || isRoad(s, x + 2, y);
-}
-
-bool roadBesideCell(const GameState& s, int x, int y) {
-    return isRoad(s, x - 1, y) || isRoad(s, x + 1, y) || isRoad(s, x, y - 1) || isRoad(s, x, y + 1);
 }
 
 // A building whose first cell is (x, y) and that has no road on any of its sides.

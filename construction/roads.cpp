@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/cell_codes.h"
+#include "construction/road_rule.h"
 
 namespace game {
 namespace {
@@ -78,7 +79,7 @@ constexpr Rule kRules[] = {
 
 constexpr int kJunctionLinks = 2;  // more road neighbours than this make the new cell a junction
 
-bool isRoad(const GameState& s, int x, int y, Offset o) { return s.grids.cellCode.get(x + o.dx, y + o.dy) == code::kRoad; }
+bool isRoad(const GameState& s, int x, int y, Offset o) { return isRoadAt(s, x + o.dx, y + o.dy); }
 
 bool applies(const GameState& s, int x, int y, const Rule& r) {
     for (int i = 0; i < r.roadCount; ++i)
