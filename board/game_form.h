@@ -93,6 +93,10 @@ private:
     void cursorTick();
     void boardPointerMove(const toolkit::MouseArgs& m);
     void HoverSidePanel();
+    void scrollAtEdges(int x, int y);
+    void followPointer(int x, int y);
+    void drawCursorOutline(int cx, int cy);
+    void ColorCursor();
 
     // Ending the demonstration from its banner (construction/demo_end.cpp).
     void endDemonstration();
