@@ -1,9 +1,19 @@
-// Ending the demonstration from its banner.
+// Ending the demonstration from its banner: either of its two labels stops the script, closes the music
+// and goes back to the main menu. Nothing is saved and no game value changes.
 
 #include "board/game_form.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
 
 namespace game {
 
-void GameForm::endDemonstration() {}
+void GameForm::endDemonstration() {
+    // The script stops first, so that none of its steps runs while the forms change places.
+    timer("Timer13").setEnabled(false);
+    app().services().music.close();
+    menu_.show();
+    hide();
+    unload();
+}
 
 }  // namespace game
