@@ -24,8 +24,8 @@ struct Direction {
     int stepX, stepY;    // walkerOffX, walkerOffY per movement tick
     int road;            // the picture every cell ahead must show
     std::array<int, kFrameSteps> frames;
-    int patch;       // the blank road that covers it when it stops
-    int left, top;   // its picture's corner from its start cell's box corner
+    int patch;      // the blank road that covers it when it stops
+    int left, top;  // its picture's corner from its start cell's box corner
 };
 
 // Indexed by walkerDir: 0 toward Y - 1, 1 toward Y + 1, 2 toward X + 1, 3 toward X - 1.

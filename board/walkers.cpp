@@ -54,8 +54,7 @@ int lowestFreeSlot(const WalkerSlots& w) {
 
 // Tries the spawn points of one axis in turn, each with a chance of one in their count; the first that draws 1
 // gets a walker in the lowest free slot, going either way along the axis. Returns whether one started.
-bool startWalker(GameState& s, platform::RandomSource& random, const std::vector<Cell>& points,
-                 const RoadAxis& axis) {
+bool startWalker(GameState& s, platform::RandomSource& random, const std::vector<Cell>& points, const RoadAxis& axis) {
     const int runs = static_cast<int>(points.size());
     for (const Cell& p : points) {
         s.randomRoll = platform::drawWhole(random, runs);

@@ -16,8 +16,8 @@ struct Switch : WalkerTest {
         road(6, 4, 6, 26);
         road(8, 26, 26, 26);
         // A market's three tall cells and a doctor, standing beside the roads.
-        const int tallPictures[][3] = {{7, 10, slot::kMarket1}, {8, 10, slot::kMarket2}, {7, 11, slot::kMarket3},
-                                       {12, 25, slot::kDoctor}};
+        const int tallPictures[][3] = {
+            {7, 10, slot::kMarket1}, {8, 10, slot::kMarket2}, {7, 11, slot::kMarket3}, {12, 25, slot::kDoctor}};
         for (const auto& t : tallPictures) {
             s().grids.tileImg.set(t[0], t[1], static_cast<std::int16_t>(t[2]));
             s().grids.tallTile.set(t[0], t[1], 1);

@@ -51,12 +51,12 @@ TEST_F(Town, WalkersInFrontOfAndBehindBuildings) {
     build(1, 8, 16);
     build(1, 19, 18);
     paintBoard();
-    put(1, 10, 7, 1);    // down past the school and the market to the junction
-    put(2, 12, 14, 2);   // along the tavern and the church
-    put(3, 21, 14, 3);   // back toward the junction at (18, 14)
-    put(4, 18, 20, 0);   // up past the doctor
-    put(5, 20, 22, 2);   // from the bend to the end of the road
-    put(6, 10, 20, 0);   // up behind the church
+    put(1, 10, 7, 1);   // down past the school and the market to the junction
+    put(2, 12, 14, 2);  // along the tavern and the church
+    put(3, 21, 14, 3);  // back toward the junction at (18, 14)
+    put(4, 18, 20, 0);  // up past the doctor
+    put(5, 20, 22, 2);  // from the bend to the end of the road
+    put(6, 10, 20, 0);  // up behind the church
     game.picture("picScroll").move(-560, -220);
     for (int shot = 1; shot <= 6; ++shot) {
         moveTicks(8);

@@ -65,8 +65,10 @@ TEST_F(Walk, AWalkerStopsInTheTickAfterTheLastStraightCellAndIsCoveredWithItsPat
         const char* what;
         int ahead;
     } cases[] = {
-        {"a junction", slot::kRoadJunction}, {"a bend", slot::kBendRightDown},
-        {"a road along X", slot::kRoadAlongX}, {"grass", slot::kGrass},
+        {"a junction", slot::kRoadJunction},
+        {"a bend", slot::kBendRightDown},
+        {"a road along X", slot::kRoadAlongX},
+        {"grass", slot::kGrass},
         {"a house", slot::kHouse1},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ namespace game::testing {
 
 inline bool everySlotFree(const WalkerSlots& w) {
     for (int k = 1; k <= kWalkerSlots; ++k) {
-        const int fields[] = {w.walkerX[k],    w.walkerY[k],    w.walkerDir[k],    w.walkerFrame[k], w.walkerOffX[k],
+        const int fields[] = {w.walkerX[k],    w.walkerY[k],      w.walkerDir[k],    w.walkerFrame[k], w.walkerOffX[k],
                               w.walkerOffY[k], w.walkerCellsX[k], w.walkerCellsY[k], w.walkerOn[k],    w.walkerStop[k]};
         for (int f : fields)
             if (f != 0) return false;

@@ -97,10 +97,10 @@ TEST_F(WalkerPass, TallPicturesAreRepaintedOnlyFromTheTestCellsOfItsDirection) {
         int dir, dx, dy;
         bool repainted;
     } cases[] = {
-        {0, 1, 0, true},  {0, 1, 1, true},  {0, 0, 1, true},  {0, 1, 2, false}, {0, -1, 0, false},
-        {0, 0, -1, false}, {1, 1, 2, true},  {1, 1, 1, true},  {1, 0, 1, true},  {1, 1, 0, false},
-        {2, 1, 1, true},  {2, 0, 1, true},  {2, 1, 0, true},  {2, 2, 1, true},  {2, 1, 2, false},
-        {3, 1, 1, true},  {3, 0, 1, true},  {3, 1, 0, false}, {3, 2, 1, false},
+        {0, 1, 0, true},   {0, 1, 1, true}, {0, 0, 1, true},  {0, 1, 2, false}, {0, -1, 0, false},
+        {0, 0, -1, false}, {1, 1, 2, true}, {1, 1, 1, true},  {1, 0, 1, true},  {1, 1, 0, false},
+        {2, 1, 1, true},   {2, 0, 1, true}, {2, 1, 0, true},  {2, 2, 1, true},  {2, 1, 2, false},
+        {3, 1, 1, true},   {3, 0, 1, true}, {3, 1, 0, false}, {3, 2, 1, false},
     };
     for (const Case& t : cases) {
         s.grids.tallTile.fill(-10, 39, -10, 39, 0);
@@ -177,8 +177,8 @@ TEST_F(WalkerPass, AStoppedWalkerRepaintsTheTallPicturesAroundTheCellWhereItStop
         int dir, dx, dy;
         int walkingLoad, stoppedLoad;
     } cases[] = {
-        {3, 1, 0, 0, 2},  {0, 1, -1, 0, 2}, {1, 1, -1, 0, 2}, {2, 1, 0, 2, 4},
-        {0, 1, 1, 2, 4},  {2, 2, 1, 2, 2},  {1, 1, 2, 2, 2},  {3, 0, -1, 0, 0},
+        {3, 1, 0, 0, 2}, {0, 1, -1, 0, 2}, {1, 1, -1, 0, 2}, {2, 1, 0, 2, 4},
+        {0, 1, 1, 2, 4}, {2, 2, 1, 2, 2},  {1, 1, 2, 2, 2},  {3, 0, -1, 0, 0},
     };
     for (const Case& t : cases) {
         for (const bool stopped : {false, true}) {
@@ -214,8 +214,8 @@ TEST_F(WalkerPass, ErasingCoversEveryWalkerWithItsPatchAndFreesEverySlot) {
     tall(11, 11);
     WalkerSlots before = s.walkers;
     eraseEveryWalker(c);
-    const int patch[] = {0, slot::kPatchAlongY, 0, 0, slot::kPatchAlongY, 0, 0, slot::kPatchAlongX, 0, 0,
-                         slot::kPatchAlongX};
+    const int patch[] = {0, slot::kPatchAlongY, 0, 0, slot::kPatchAlongY, 0,
+                         0, slot::kPatchAlongX, 0, 0, slot::kPatchAlongX};
     for (int k : {1, 4, 7, 10}) {
         const walker::Place p = walker::drawingPlace(before, k);
         for (int y = 0; y < walker::kHeight; ++y)
