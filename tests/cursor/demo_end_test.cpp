@@ -18,9 +18,10 @@ TEST_F(DemoEnd, EitherBannerLabelEndsTheDemonstrationAtOnce) {
     for (const char* banner : {"Label16", "Label17"}) {
         SCOPED_TRACE(banner);
         begin(16);
-        menu.hide();
+        menu.unload();  // as the hand-over to the game form leaves it
         h.music.commands.clear();
         h.sound.played.clear();
+        ASSERT_EQ(handOver.mapSide, 28);
         ASSERT_EQ(game.frame("Frame20").left(), 623);
         ASSERT_TRUE(game.timer("Timer13").enabled());
         const double gold = s().gold;
@@ -32,6 +33,7 @@ TEST_F(DemoEnd, EitherBannerLabelEndsTheDemonstrationAtOnce) {
         EXPECT_FALSE(game.loaded());
         EXPECT_FALSE(game.visible());
         EXPECT_TRUE(menu.visible());
+        EXPECT_EQ(handOver.mapSide, 24);  // the menu's load ran: the open-play defaults are back
         EXPECT_EQ(h.music.commands, std::vector<std::string>{"close"});  // sent whether music plays or not
         EXPECT_TRUE(h.sound.played.empty());
         EXPECT_EQ(s().gold, gold);
