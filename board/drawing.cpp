@@ -58,8 +58,12 @@ void drawCell(DrawContext& c, int picture, int left, int top, int w, int h) {
     c.s.drawLoad += 1;
 }
 
+}  // namespace
+
 void drawTallCell(DrawContext& c, const PassArgs& a, int x, int y) {
     const int picture = c.s.grids.tileImg.get(x, y);
+    c.s.drawCellX = x;
+    c.s.drawCellY = y;
     c.s.drawLeft = cellLeftFor(a, x, y);
     c.s.drawTop = tallTopFor(a, x, y);
     toolkit::Picture& board = c.canvas.image();
@@ -70,8 +74,6 @@ void drawTallCell(DrawContext& c, const PassArgs& a, int x, int y) {
                         kTileHeight, RasterOp::Or);
     c.s.drawLoad += 1;
 }
-
-}  // namespace
 
 void paintDecorations(DrawContext& c) {
     if (hasHills(c.missionNo)) {
@@ -116,8 +118,6 @@ void DrawTiles2(DrawContext& c, const PassArgs& a) {
     paintDecorations(c);
     for (int y = 0; y <= kLastCell; ++y) {
         for (int x = 0; x <= kLastCell; ++x) {
-            c.s.drawCellY = y;
-            c.s.drawCellX = x;
             // Every tall cell once, whatever its repaint mark holds.
             if (c.s.grids.tallTile.get(x, y) == 1) drawTallCell(c, a, x, y);
         }

@@ -34,6 +34,10 @@ void DrawTiles2(DrawContext& c, const PassArgs& a = kTallArgs);
 // The tall pass, then `drawFlagA` and `drawFlagB` cleared.
 void DrawTiles3(DrawContext& c, const PassArgs& a = kTallArgs);
 
+// Paints the tall cell (x, y) as the tall pass does: its 64 x 64 picture stretched onto a W x H block,
+// AND then OR, counted in drawLoad, with the drawing scratch values set.
+void drawTallCell(DrawContext& c, const PassArgs& a, int x, int y);
+
 // The mission's decorations, each one OR transfer, with the refreshes the tall pass makes.
 void paintDecorations(DrawContext& c);
 

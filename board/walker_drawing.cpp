@@ -1,6 +1,5 @@
 #include "board/walker_drawing.h"
 
-#include <cmath>
 #include <array>
 
 #include "board/walker_slots.h"
@@ -30,11 +29,6 @@ constexpr CoverRule kWalkingCover[] = {
 // A walker that stopped, along Y and along X.
 constexpr CoverRule kStoppedAlongY{4, {{{1, 0}, {1, 1}, {0, 1}, {1, -1}}}, -1, 0};
 constexpr CoverRule kStoppedAlongX{3, {{{1, 0}, {1, 1}, {0, 1}}}, 0, -1};
-
-int tallLeft(const PassArgs& a, int x, int y) {
-    return static_cast<int>(std::lround(a.w / 2.0 * (x - y) + a.w * a.n / 2.0 - a.w / 2.0));
-}
-int tallTop(const PassArgs& a, int x, int y) { return static_cast<int>(std::lround((a.h / 2.0 - a.m) * (x + y))); }
 
 // An exact copy of a 12 x 17 picture at the walker's place: AND, then OR of the same pixels.
 void copyWalkerPicture(DrawContext& c, int k, const toolkit::Picture& tile, const toolkit::Picture& mask) {
@@ -68,7 +62,7 @@ void coverWithTallInFront(DrawContext& c, const PassArgs& a, int k, const CoverR
     if (!found) return;
     for (int y = at.y + rule.firstRow; y <= kLastCell; ++y)
         for (int x = at.x + rule.firstColumn; x <= kLastCell; ++x)
-            if (tall.get(x, y) == 1) repaintTallCell(c, a, x, y);
+            if (tall.get(x, y) == 1) drawTallCell(c, a, x, y);
 }
 
 }  // namespace
@@ -80,25 +74,10 @@ void eraseEveryWalker(DrawContext& c) {
     for (int k = 1; k <= kWalkerSlots; ++k) walker::freeSlot(w, k);
 }
 
-void repaintTallCell(DrawContext& c, const PassArgs& a, int x, int y) {
-    const int picture = c.s.grids.tileImg.get(x, y);
-    c.s.drawCellX = x;
-    c.s.drawCellY = y;
-    c.s.drawLeft = tallLeft(a, x, y);
-    c.s.drawTop = tallTop(a, x, y);
-    toolkit::Picture& board = c.canvas.image();
-    toolkit::stretchBlt(board, c.s.drawLeft, c.s.drawTop, a.w, a.h, c.slots.tile[picture], 0, 0, kTileWidth,
-                        kTileHeight, RasterOp::And);
-    c.s.drawLoad += 1;
-    toolkit::stretchBlt(board, c.s.drawLeft, c.s.drawTop, a.w, a.h, c.slots.mask[picture], 0, 0, kTileWidth,
-                        kTileHeight, RasterOp::Or);
-    c.s.drawLoad += 1;
-}
-
 void repaintEveryTallCell(DrawContext& c) {
     for (int y = 0; y <= kLastCell; ++y)
         for (int x = 0; x <= kLastCell; ++x)
-            if (c.s.grids.tallTile.get(x, y) == 1) repaintTallCell(c, kTallArgs, x, y);
+            if (c.s.grids.tallTile.get(x, y) == 1) drawTallCell(c, kTallArgs, x, y);
 }
 
 void DrawTiles4(DrawContext& c, const PassArgs& a) {

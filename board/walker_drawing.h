@@ -18,9 +18,6 @@ void DrawTiles4(DrawContext& c, const PassArgs& a = kTallArgs);
 // Covers every walker with its blank road patch (not counted in `drawLoad`) and frees all ten slots.
 void eraseEveryWalker(DrawContext& c);
 
-// The tall pass's two transfers for cell (x, y), each counted in `drawLoad`.
-void repaintTallCell(DrawContext& c, const PassArgs& a, int x, int y);
-
 // Every tall cell of the board painted again, in the painter's order, without the decorations and without a
 // refresh.
 void repaintEveryTallCell(DrawContext& c);
