@@ -52,21 +52,9 @@ void show(BoardGrids& g, int x, int y, const LevelLook& look) {
     }
 }
 
-enum class Level { Tent, House, Apartment };
-
-Level levelOf(const BoardGrids& g, int x, int y) {
-    bool allHouse = true, allApartment = true;
-    for (const Offset& c : kCells) {
-        const double cap = g.houseCap.get(x + c.dx, y + c.dy);
-        allHouse = allHouse && cap > kTentMax;
-        allApartment = allApartment && cap > kHouseMax;
-    }
-    return allApartment ? Level::Apartment : allHouse ? Level::House : Level::Tent;
-}
-
 void updateResidence(BoardGrids& g, int x, int y) {
-    switch (levelOf(g, x, y)) {
-        case Level::Tent: {
+    switch (residenceLevelAt(g, x, y)) {
+        case ResidenceLevel::Tent: {
             // Rewritten only when the first cell shows something else; the cells that a house or an
             // apartment covered behind it are repainted.
             const int shown = g.tileImg.get(x, y);
@@ -77,11 +65,11 @@ void updateResidence(BoardGrids& g, int x, int y) {
             return;
         }
         // Houses and apartments are rewritten and marked on every call.
-        case Level::House:
+        case ResidenceLevel::House:
             markEightBehind(g, x, y);
             show(g, x, y, kHouse);
             return;
-        case Level::Apartment:
+        case ResidenceLevel::Apartment:
             markEightBehind(g, x, y);
             show(g, x, y, kApartment);
             return;
@@ -89,6 +77,16 @@ void updateResidence(BoardGrids& g, int x, int y) {
 }
 
 }  // namespace
+
+ResidenceLevel residenceLevelAt(const BoardGrids& g, int x, int y) {
+    bool allHouse = true, allApartment = true;
+    for (const Offset& c : kCells) {
+        const double cap = g.houseCap.get(x + c.dx, y + c.dy);
+        allHouse = allHouse && cap > kTentMax;
+        allApartment = allApartment && cap > kHouseMax;
+    }
+    return allApartment ? ResidenceLevel::Apartment : allHouse ? ResidenceLevel::House : ResidenceLevel::Tent;
+}
 
 void UpdateHouseLevels(GameState& s) {
     for (int x = 0; x <= kLastScannedCell; ++x)

@@ -6,6 +6,12 @@
 
 namespace game {
 
+enum class ResidenceLevel { Tent, House, Apartment };
+
+// The level the housing capacity gives the residence whose first cell is (x, y): a house when all four
+// cells hold more than 4, an apartment when all four hold more than 9, a tent otherwise.
+ResidenceLevel residenceLevelAt(const BoardGrids& g, int x, int y);
+
 // Writes the pictures and tall flags of every residence from its cells' `houseCap` and marks in `redraw`
 // the cells to repaint: its own four and the cells behind it that a taller picture covered or now covers.
 // Repaints nothing and clears no mark.

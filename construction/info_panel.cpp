@@ -8,6 +8,7 @@
 
 #include "board/cell_codes.h"
 #include "board/game_form.h"
+#include "construction/house_levels.h"
 #include "board/number_text.h"
 #include "construction/service_kinds.h"
 #include "toolkit/controls.h"
@@ -38,7 +39,7 @@ constexpr Description kTree{"TREE", "Maintenance:0", "Effect area:-"};
 constexpr Description kFarm{"FARM", "Maintenance:20", "Effect area:-"};
 constexpr Description kEmptyLand{"EMPTY LAND", "Maintenance:-", "Effect area:-"};
 
-enum class Level { Tent, House, Apartment };
+using Level = ResidenceLevel;
 
 // A residence's level as its clicked cell's picture shows it; none while an access view colours it.
 std::optional<Level> levelShown(int picture) {
@@ -60,26 +61,16 @@ std::optional<Level> levelShown(int picture) {
     }
 }
 
-// The level the house levels give a residence by its cells' capacities, which is what the normal view will
-// show it as: a house when all four cells hold more than 4, an apartment when all hold more than 9.
-constexpr double kTentMax = 4;
-constexpr double kHouseMax = 9;
+// A residence's cells by part 1..4 (code 11..14, index part - 1).
 struct Offset {
     int dx, dy;
 };
-// A residence's cells by part 1..4 (code 11..14, index part - 1).
 constexpr std::array<Offset, 4> kResidenceCells{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
 
+// The level the house levels give the residence of the clicked cell, which the normal view will show.
 Level levelByCapacity(const BoardGrids& g, int x, int y) {
     const Offset& clicked = kResidenceCells[g.cellCode.get(x, y) - code::kResidence - 1];
-    const int firstX = x - clicked.dx, firstY = y - clicked.dy;
-    bool allHouse = true, allApartment = true;
-    for (const Offset& o : kResidenceCells) {
-        const double cap = g.houseCap.get(firstX + o.dx, firstY + o.dy);
-        allHouse = allHouse && cap > kTentMax;
-        allApartment = allApartment && cap > kHouseMax;
-    }
-    return allApartment ? Level::Apartment : allHouse ? Level::House : Level::Tent;
+    return residenceLevelAt(g, x - clicked.dx, y - clicked.dy);
 }
 
 // The residence's level: by its picture, or, while an access view shows it in the view's colours, by its
