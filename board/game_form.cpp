@@ -52,6 +52,9 @@ GameForm::GameForm(toolkit::Application& app, HandOver& handOver, const SlotPict
     onClick("spriteonoff", [this](int) { toggleWalkers(); });
     onClick("Label16", [this](int) { endDemonstration(); });
     onClick("Label17", [this](int) { endDemonstration(); });
+    registerTickHandlers();
+    registerPanelHandlers();
+    registerDemoHandlers();
     onTimer("Timer14", [this](int) { puzzleCheckTick(); });
 }
 

@@ -110,6 +110,21 @@ private:
     // Timers whose own work comes with later parts of the game.
     void puzzleCheckTick();
 
+    // The game tick, the month start and its events, ratings and statistics (simulation/game_tick.cpp and
+    // the files beside it). Registers its own handlers.
+    void registerTickHandlers();
+
+    // The campaign check at a month start (simulation/mission_check.cpp).
+    void CheckMission();
+
+    // Music, the statistics panel and tax rate, the preferences and options panels
+    // (simulation/music.cpp, simulation/statistics_panel.cpp, simulation/preferences.cpp).
+    void registerPanelHandlers();
+
+    // The demonstration's script and its placements (construction/demo_script.cpp,
+    // construction/demo_placement.cpp).
+    void registerDemoHandlers();
+
     HandOver& handOver_;
     const SlotPictures& slots_;
     toolkit::Form& menu_;
