@@ -9,6 +9,7 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "board/cell_codes.h"
 #include "board/game_state.h"
@@ -23,8 +24,13 @@ namespace {
 using game::GameState;
 
 constexpr int kMapSide = 28;
-constexpr const char* kChainName = "ServiceChain";
 constexpr const char* kBaselineName = "ReadOnlySweeps";
+const std::string kChainName = "ServiceChain";
+// The ratios printed after the table: the chain on a city as it stands between clicks, and the worst case.
+const std::pair<std::string, const char*> kRatios[] = {
+    {kChainName, "service chain"},
+    {"ServiceChainOnClearedLayers", "service chain on cleared layers"},
+};
 
 void place(GameState& s, int c, int x, int y, int id) {
     s.grids.cellCode.set(x, y, c);
@@ -81,15 +87,32 @@ void ServiceChain(benchmark::State& state) {
     }
 }
 
-// One sweep that reads `cellCode` at every cell of lo..hi on both axes, in the order the chain's sweep of
-// that range visits them.
+// The worst case: every road and residence flag is gone (as after the earthquake), so the sweeps have
+// all their work to do again. The clearing is timed with the chain.
+void ServiceChainOnClearedLayers(benchmark::State& state) {
+    auto s = denseCity();
+    for (auto _ : state) {
+        for (int kind = 1; kind <= game::kServiceKinds; ++kind) {
+            for (int x = 0; x <= game::kLastCell; ++x) {
+                for (int y = 0; y <= game::kLastCell; ++y) {
+                    s->grids.roadReach.set(kind, x, y, 0);
+                    s->grids.access.set(kind, x, y, 0);
+                }
+            }
+        }
+        runChain(*s);
+        benchmark::DoNotOptimize(s->housingTotal);
+    }
+}
+
+// One sweep that reads `cellCode` at every cell of lo..hi on both axes, one cell after the other in the order
+// the chain's sweep of that range visits them. Each value read is handed to the optimiser's barrier, so that
+// the sweep stays a visit of every cell (a sum over the grid would be vectorised into a few wide reads).
 enum class Order { XOuter, YOuter };
-long readSweep(const GameState& s, int lo, int hi, Order order) {
-    long sum = 0;
+void readSweep(const GameState& s, int lo, int hi, Order order) {
     for (int a = lo; a <= hi; ++a)
-        for (int b = lo; b <= hi; ++b) sum += order == Order::XOuter ? s.grids.cellCode.get(a, b) : s.grids.cellCode.get(b, a);
-    benchmark::ClobberMemory();  // each sweep reads the grid anew
-    return sum;
+        for (int b = lo; b <= hi; ++b)
+            benchmark::DoNotOptimize(order == Order::XOuter ? s.grids.cellCode.get(a, b) : s.grids.cellCode.get(b, a));
 }
 
 // The chain's sweeps: clearing and marking the areas over -5..35 (X outer), seeding and twelve sweeps over
@@ -99,15 +122,14 @@ constexpr int kAreaSweeps = 2, kAccessSweeps = 1 + 12, kHousingAndLevelSweeps = 
 void ReadOnlySweeps(benchmark::State& state) {
     auto s = denseCity();
     for (auto _ : state) {
-        long sum = 0;
-        for (int i = 0; i < kAreaSweeps; ++i) sum += readSweep(*s, -5, 35, Order::XOuter);
-        for (int i = 0; i < kAccessSweeps; ++i) sum += readSweep(*s, 0, game::kLastCell, Order::YOuter);
-        for (int i = 0; i < kHousingAndLevelSweeps; ++i) sum += readSweep(*s, 0, game::kBoardCells, Order::XOuter);
-        benchmark::DoNotOptimize(sum);
+        for (int i = 0; i < kAreaSweeps; ++i) readSweep(*s, -5, 35, Order::XOuter);
+        for (int i = 0; i < kAccessSweeps; ++i) readSweep(*s, 0, game::kLastCell, Order::YOuter);
+        for (int i = 0; i < kHousingAndLevelSweeps; ++i) readSweep(*s, 0, game::kBoardCells, Order::XOuter);
     }
 }
 
 BENCHMARK(ServiceChain);
+BENCHMARK(ServiceChainOnClearedLayers);
 BENCHMARK(ReadOnlySweeps);
 
 // Keeps each benchmark's time per iteration (the median when repetitions are asked for) so that the ratio
@@ -139,10 +161,14 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto chain = reporter.times().find(kChainName);
-    const auto baseline = reporter.times().find(kBaselineName);
-    if (chain != reporter.times().end() && baseline != reporter.times().end())
-        std::printf("service chain / read-only sweeps: %.2f (target: at most 2)\n", chain->second / baseline->second);
+    const std::map<std::string, double>& times = reporter.times();
+    const auto baseline = times.find(kBaselineName);
+    for (const auto& [name, label] : kRatios) {
+        const auto chain = times.find(name);
+        if (chain != times.end() && baseline != times.end())
+            std::printf("%s / read-only sweeps: %.2f%s\n", label, chain->second / baseline->second,
+                        name == kChainName ? " (target: at most 2)" : "");
+    }
     benchmark::Shutdown();
     return 0;
 }

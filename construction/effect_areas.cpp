@@ -10,7 +10,6 @@ namespace {
 
 // The cells that are scanned for buildings, cleared and given their area flags.
 constexpr int kScanLo = -5, kScanHi = 35;
-constexpr int kScanSpan = kScanHi - kScanLo + 1;
 // Buildings stand inside the buildable square, at least one cell from the board's edge, so their marks
 // stay inside the scanned cells. The working marks reach the largest radius beyond them all the same,
 // so that marking needs no clipping.
@@ -36,21 +35,11 @@ private:
 
 void CalcEffectAreas(GameState& s) {
     BoardGrids& g = s.grids;
-    // The service cells first, listed without a branch per cell, then their marks.
-    struct ServiceCell {
-        std::int8_t x, y, kind;
-    };
-    std::array<ServiceCell, kScanSpan * kScanSpan> found;
-    int count = 0;
-    for (int x = kScanLo; x <= kScanHi; ++x) {
-        for (int y = kScanLo; y <= kScanHi; ++y) {
-            const int kind = service::kindOfCode(g.cellCode.get(x, y));
-            found[count] = {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y), static_cast<std::int8_t>(kind)};
-            count += kind != 0;
-        }
-    }
     std::array<AreaMarks, kServiceKinds + 1> marks;  // indexed by kind
-    for (int n = 0; n < count; ++n) marks[found[n].kind].markSquare(found[n].x, found[n].y, service::radius(found[n].kind));
+    for (int x = kScanLo; x <= kScanHi; ++x)
+        for (int y = kScanLo; y <= kScanHi; ++y)
+            if (const int kind = service::kindOfCode(g.cellCode.get(x, y)))
+                marks[kind].markSquare(x, y, service::radius(kind));
 
     // Clearing and marking in one go: every scanned cell gets its final flag.
     for (int kind = service::kFirstKind; kind <= service::kLastKind; ++kind) {

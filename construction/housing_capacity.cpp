@@ -34,19 +34,21 @@ void CalcHousing(GameState& s) {
     const double taxFactor = 1 + (kNeutralTaxRate - s.taxRate) / kTaxRateSpan;
     const bool famine = s.foodStored <= 0;
 
-    // The sum runs over the cells in scan order, X outer and Y inner, in plain double arithmetic.
+    for (int x = 0; x <= kLastHousingCell; ++x) {
+        for (int y = 0; y <= kLastHousingCell; ++y) {
+            g.houseCap.set(x, y, 0.0);
+            g.serviceCount.set(x, y, servicesReached(g, x, y));
+        }
+    }
+    // The sum runs over the residence cells in scan order, X outer and Y inner, in plain double arithmetic.
     double total = s.housingTotal;
     for (int x = 0; x <= kLastHousingCell; ++x) {
         for (int y = 0; y <= kLastHousingCell; ++y) {
-            const int services = servicesReached(g, x, y);
-            g.serviceCount.set(x, y, services);
-            double cap = 0;
-            if (code::isResidence(g.cellCode.get(x, y))) {
-                cap = (kPerService * services + kBase) * taxFactor;
-                if (famine && cap >= kFamineCap) cap = kFamineCap;
-                total += cap;
-            }
+            if (!code::isResidence(g.cellCode.get(x, y))) continue;
+            double cap = (kPerService * g.serviceCount.get(x, y) + kBase) * taxFactor;
+            if (famine && cap >= kFamineCap) cap = kFamineCap;
             g.houseCap.set(x, y, cap);
+            total += cap;
         }
     }
     s.housingTotal = static_cast<int>(std::floor(total));
