@@ -120,6 +120,17 @@ private:
     // Music, the statistics panel and tax rate, the preferences and options panels
     // (simulation/music.cpp, simulation/statistics_panel.cpp, simulation/preferences.cpp).
     void registerPanelHandlers();
+    // The music list's choice and the player's one-second tick (simulation/music.cpp).
+    void chooseMusic();
+    void musicTick();
+    void startTrack(int track);
+    // PREFERENCES (simulation/preferences.cpp) and OPTIONS with QUIT GAME (simulation/options_panel.cpp).
+    void openPreferences();
+    void slowerGame();
+    void fasterGame();
+    void toggleSoundEffects();
+    void openOptions();
+    void quitGame();
 
     // The demonstration's script and its placements (construction/demo_script.cpp,
     // construction/demo_placement.cpp).
