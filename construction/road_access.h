@@ -8,8 +8,12 @@
 namespace game {
 
 enum class AccessScope {
-    AsLastToolSays,  // only the house just placed at (selX, selY) while House is the last tool, else Full
-    Full,            // the whole board, whatever the last tool
+    // While House is the last tool: only the house just placed at (selX, selY), from the road flags that
+    // already stand (nothing when that block is not on the board). Otherwise as Full.
+    AsLastToolSays,
+    // The whole board, whatever the last tool: the roads beside the service buildings are seeded and the
+    // flags carried along the roads and into the residences.
+    Full,
 };
 
 // Reads the area grids, so CalcEffectAreas runs first; CalcHousing counts the flags afterwards.
