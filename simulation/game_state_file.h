@@ -1,0 +1,35 @@
+#pragma once
+// The game-state file: the one text format of saved games (*.sav) and of the mission hand-over files
+// (missionN.dat). It is the game's state in a fixed order: eleven header lines, then every cell 0..35 of the
+// board grids, the statistics table, the unlock flags and the service reach and access of cells 0..30,
+// 11,917 lines whatever the map size. The picture of each cell, the walkers, the music and the tool's size
+// are not in it; whoever reads a file derives or resets them.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "board/game_state.h"
+#include "simulation/text_items.h"
+
+namespace game {
+
+constexpr int kGameStateLines = 11917;
+
+// Writes the whole file from the current state. Changes nothing.
+void WriteGameState(std::ostream& out, const GameState& state, const HandOver& handOver);
+// Writes the file at the full path `path`, replacing a file of that name. False when it cannot be written;
+// an existing file of the name then stays as it was.
+bool WriteGameState(const std::string& path, const GameState& state, const HandOver& handOver);
+
+// Reads every value the file carries into the state and the five hand-over values it holds (mission code,
+// map side, fertility, year, sound switch). All or nothing: unless the result is ReadStatus::Read, the
+// state and the hand-over values are exactly as they were.
+ReadStatus ReadGameState(std::istream& in, GameState& state, HandOver& handOver);
+ReadStatus ReadGameState(const std::string& path, GameState& state, HandOver& handOver);
+
+// Whether a saved game's name, as typed or chosen by the player, names a file right in the program's
+// folder: not empty, no "/", no "..", not starting with ".".
+bool isSafeSaveName(std::string_view name);
+
+}  // namespace game
