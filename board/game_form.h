@@ -135,6 +135,12 @@ private:
     // The demonstration's script and its placements (construction/demo_script.cpp,
     // construction/demo_placement.cpp).
     void registerDemoHandlers();
+    void demoScriptTick();
+    // Places one object of `demoKind` at (selX, selY), or demolishes there, then recomputes and repaints.
+    void PlaceDemoBuilding();
+    // The change itself; false when it was refused (the news bar says why).
+    bool changeForDemo(int kind, int x, int y);
+    void finishDemoChange(int kind, int x, int y);
 
     HandOver& handOver_;
     const SlotPictures& slots_;
