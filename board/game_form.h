@@ -113,6 +113,19 @@ private:
     // The game tick, the month start and its events, ratings and statistics (simulation/game_tick.cpp and
     // the files beside it). Registers its own handlers.
     void registerTickHandlers();
+    void gameTick();
+    void announceUnlocks(int population);
+    void advanceFarmPictures();
+    void showFarmStage(int picture);
+    void bookTreasury();
+    void reportEarthquake();
+    // The month start (simulation/month_start.cpp).
+    void monthStart();
+    void settleFood();
+    void followFamine();
+    void scriptedEvents();
+    // The STATISTICS frame's four columns (simulation/statistics_table.cpp).
+    void ShowStatsColumns();
 
     // The campaign check at a month start (simulation/mission_check.cpp).
     void CheckMission();

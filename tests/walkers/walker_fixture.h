@@ -47,6 +47,7 @@ struct WalkerTest : GameFormTest {
 
     WalkerTest() {
         start(15);  // open play on a side of 24: cells 3..27; nobody lives here yet, so no walker starts
+        game.timer("Timer2").setEnabled(false);  // the game tick would move the population a test sets
         // The gold-and-food timer resets `drawLoad`; tests that read it keep the count themselves.
         game.timer("Timer1").setEnabled(false);
         s().drawLoad = 0;
