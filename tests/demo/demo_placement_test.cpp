@@ -73,8 +73,13 @@ TEST_F(DemoTest, TheMarketReachesTheHousesBuiltBeforeIt) {
 
 TEST_F(DemoTest, APlacementRepaintsItsOwnCellsByTheKindPlaced) {
     const toolkit::Pixel marker = toolkit::rgb(255, 0, 255);
-    auto centre = [](int x, int y) { return std::pair{cellLeft(x, y) + 32, cellTop(x, y) + 48}; };
-    auto board = [&]() -> toolkit::Picture& { return game.picture("picScroll").image(); };
+    // The middle of a cell's ground diamond on the board picture.
+    auto pixelAt = [&](int x, int y) {
+        return game.picture("picScroll").image().at(cellLeft(x, y) + 32, cellTop(x, y) + 48);
+    };
+    auto mark = [&](int x, int y) {
+        game.picture("picScroll").image().set(cellLeft(x, y) + 32, cellTop(x, y) + 48, marker);
+    };
     struct Case {
         int second;
         std::vector<std::pair<int, int>> repainted, kept;
@@ -89,10 +94,10 @@ TEST_F(DemoTest, APlacementRepaintsItsOwnCellsByTheKindPlaced) {
         SCOPED_TRACE(c.second);
         runTo(c.second - 1);
         for (const auto& cells : {c.repainted, c.kept})
-            for (auto [x, y] : cells) board().set(centre(x, y).first, centre(x, y).second, marker);
+            for (auto [x, y] : cells) mark(x, y);
         h.advance(kSecond);
-        for (auto [x, y] : c.repainted) EXPECT_NE(board().at(centre(x, y).first, centre(x, y).second), marker) << x << "," << y;
-        for (auto [x, y] : c.kept) EXPECT_EQ(board().at(centre(x, y).first, centre(x, y).second), marker) << x << "," << y;
+        for (auto [x, y] : c.repainted) EXPECT_NE(pixelAt(x, y), marker) << x << "," << y;
+        for (auto [x, y] : c.kept) EXPECT_EQ(pixelAt(x, y), marker) << x << "," << y;
     }
 }
 
