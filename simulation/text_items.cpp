@@ -110,7 +110,7 @@ bool replaceFile(const std::string& path, std::string_view text) {
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();
         if (!out) {
-            std::filesystem::remove(newPath, ignored);
+            if (std::filesystem::is_regular_file(newPath, ignored)) std::filesystem::remove(newPath, ignored);
             return false;
         }
     }
