@@ -6,7 +6,6 @@
 
 #include <concepts>
 #include <cmath>
-#include <cstdint>
 #include <istream>
 #include <limits>
 #include <optional>
