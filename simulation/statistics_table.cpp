@@ -14,7 +14,6 @@ constexpr int kCarriedMonths = 3;  // columns 1..3 take the ring's last three mo
 constexpr int kLastStatsRow = 18;
 constexpr int kFrameColumns = 4;
 constexpr int kMonthsPerYear = 12;
-constexpr double kPeoplePerFoodUnit = 4;
 
 enum Row {
     kPopulationRow = 1,
@@ -55,7 +54,7 @@ void StoreStatsColumn(GameState& s, double fertility) {
     t.set(c, kConstructionRow, 0 - s.buildSoFar);
     t.set(c, kNetIncomeRow, std::floor(s.taxSoFar - s.maintSoFar - s.buildSoFar));
     t.set(c, kProductionRow, std::floor(farmProduction(s.farmCount, fertility)));
-    t.set(c, kConsumptionRow, 0 - std::floor(s.population / kPeoplePerFoodUnit));
+    t.set(c, kConsumptionRow, 0 - std::floor(monthlyConsumption(s.population)));
     t.set(c, kStoreRow, std::floor(s.foodStored));
     t.set(c, kMarketRow, s.marketRating);
     t.set(c, kEducationRow, s.schoolRating);

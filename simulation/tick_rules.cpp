@@ -55,8 +55,10 @@ double farmProduction(int farmCount, double fertility) {
     return farmCount * kFoodPerFarmYear * fertility / kMonthsPerYear;
 }
 
+double monthlyConsumption(int population) { return population / kPeoplePerFoodUnit; }
+
 double afterConsumption(double foodStored, int population) {
-    const double left = std::floor(foodStored - population / kPeoplePerFoodUnit);
+    const double left = std::floor(foodStored - monthlyConsumption(population));
     return left < 0 ? 0 : left;
 }
 

@@ -19,7 +19,10 @@ int maintenanceDue(const BoardGrids& g);
 // A month's harvest: 400 per farm and year at fertility 1, shared over twelve months (a fraction).
 double farmProduction(int farmCount, double fertility);
 
-// The store after the people have eaten a quarter of their number: whole, and never below 0.
+// What the people eat in a month: a quarter of their number (a fraction).
+double monthlyConsumption(int population);
+
+// The store after the month's consumption: whole, and never below 0.
 double afterConsumption(double foodStored, int population);
 
 }  // namespace game

@@ -232,5 +232,17 @@ TEST_F(TickTest, TutorialHintsIn1713) {
     }
 }
 
+TEST_F(TickTest, AHintReplacesAnUnlockAnnouncementOfTheSameTick) {
+    handOver.missionNo = 0;
+    handOver.year = 1713;
+    s().month = 1;
+    settle(100);
+    s().foodStored = 500;
+    s().famineState = 2;
+    toMonthStart();
+    EXPECT_EQ(s().churchShown, 1);
+    EXPECT_EQ(message(), "Use left click to build, right click to get information.");
+}
+
 }  // namespace
 }  // namespace game

@@ -31,9 +31,12 @@ struct TickTest : GameFormTest {
         s().housingTotal = people;
     }
 
+    // An empty board: the random trees are taken away, codes and pictures.
     void clearBoard() {
         for (int y = 0; y <= kLastCell; ++y) {
             for (int x = 0; x <= kLastCell; ++x) {
+                const int c = s().grids.cellCode.get(x, y);
+                if (c == code::kTree || c == code::kForest) s().grids.tileImg.set(x, y, slot::kGrass);
                 s().grids.cellCode.set(x, y, code::kEmpty);
                 s().grids.buildingId.set(x, y, 0);
             }

@@ -69,6 +69,13 @@ TEST_F(Town, LivesThroughItsFirstMonths) {
     EXPECT_EQ(s().stats.get(3, 7), 66);  // two farms
     h.advance(250);                      // the gold and food labels follow
     h.saveFrame("tick_town_month4.png");
+
+    // The STATISTICS frame, refreshed by the tick while it is open: the last four months side by side.
+    game.frame("statusframe").setVisible(true);
+    ticks(1);
+    EXPECT_EQ(game.label("mon4lbl").caption(), "4/1715");
+    EXPECT_EQ(game.label("stlbl3", 0).caption(), std::to_string(s().population));
+    h.saveFrame("tick_town_statistics.png");
 }
 
 }  // namespace
