@@ -50,6 +50,8 @@ struct WalkerTest : GameFormTest {
         game.timer("Timer2").setEnabled(false);  // the game tick would move the population a test sets
         // The gold-and-food timer resets `drawLoad`; tests that read it keep the count themselves.
         game.timer("Timer1").setEnabled(false);
+        // Automatic music draws its tracks from the same random source the walkers' tests script.
+        game.timer("Timer100").setEnabled(false);
         s().drawLoad = 0;
         h.moveTo(300, 300);  // away from the edges, where the board would scroll
     }
