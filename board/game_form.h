@@ -137,6 +137,10 @@ private:
     void chooseMusic();
     void musicTick();
     void startTrack(int track);
+    // The STATISTICS panel and the tax buttons (simulation/statistics_panel.cpp).
+    void openStatistics();
+    void closeStatistics();
+    void changeTaxRate(int direction);  // -1 lower, 1 higher
     // PREFERENCES (simulation/preferences.cpp) and OPTIONS with QUIT GAME (simulation/options_panel.cpp).
     void openPreferences();
     void slowerGame();

@@ -10,6 +10,11 @@ void GameForm::registerPanelHandlers() {
     onClick("Combo1", [this](int) { chooseMusic(); });
     onTimer("Timer100", [this](int) { musicTick(); });
 
+    onClick("Statusreport", [this](int) { openStatistics(); });
+    onClick("statusclose", [this](int) { closeStatistics(); });
+    onClick("taxrateminus", [this](int) { changeTaxRate(-1); });
+    onClick("taxrateplus", [this](int) { changeTaxRate(1); });
+
     onClick("Command5", [this](int) { openPreferences(); });
     onClick("command7", [this](int) { frame("showpref").setVisible(false); });
     onClick("gamespeedminus", [this](int) { slowerGame(); });
