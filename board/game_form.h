@@ -70,7 +70,7 @@ private:
     void mapPress(const toolkit::MouseArgs& m);
     void enterInfoMode();
     void buildAt(int x, int y);
-    void finishChange(int x, int y);
+    void finishChange(int kind, int x, int y);
 
     // The information panel (construction/info_panel.cpp): describes the cell (selX, selY).
     void describeCell();
@@ -157,7 +157,6 @@ private:
     void PlaceDemoBuilding();
     // The change itself; false when it was refused (the news bar says why).
     bool changeForDemo(int kind, int x, int y);
-    void finishDemoChange(int kind, int x, int y);
 
     HandOver& handOver_;
     const SlotPictures& slots_;

@@ -1,13 +1,8 @@
 // One placement of the demonstration: the player's build placement without the pick, the clamp, the view
 // test and the treasury test, followed by the same recomputation and repaint as a click.
 
-#include "board/drawing.h"
 #include "board/game_form.h"
-#include "construction/effect_areas.h"
-#include "construction/house_levels.h"
-#include "construction/housing_capacity.h"
 #include "construction/placement.h"
-#include "construction/road_access.h"
 #include "toolkit/application.h"
 
 namespace game {
@@ -18,7 +13,6 @@ constexpr int kLastBuildingKind = 6;   // Doctor
 constexpr int kDemolishKind = 7;
 constexpr int kRoadKind = 8;
 constexpr int kFarmKind = 9;
-constexpr int kFarmSide = 3;
 constexpr const char* kBuildSound = "sound3.wav";
 
 // The kinds the placement routine places; a tree is never the demonstration's.
@@ -31,7 +25,9 @@ bool placesObject(int kind) {
 void GameForm::PlaceDemoBuilding() {
     const GameState& s = *state_;
     const int kind = s.demoKind, x = s.selX, y = s.selY;
-    if (changeForDemo(kind, x, y)) finishDemoChange(kind, x, y);
+    // The tool stays on the information mode throughout the demonstration, so the cells to repaint follow
+    // the placed kind; the last tool is never House here, so access is evaluated over the whole board.
+    if (changeForDemo(kind, x, y)) finishChange(kind, x, y);
 }
 
 bool GameForm::changeForDemo(int kind, int x, int y) {
@@ -45,22 +41,6 @@ bool GameForm::changeForDemo(int kind, int x, int y) {
         return false;
     }
     return true;
-}
-
-// The tail of a click's change, with the cells to repaint chosen by the placed kind rather than the tool,
-// which stays on the information mode throughout the demonstration. The last tool is never House here,
-// so access is evaluated over the whole board.
-void GameForm::finishDemoChange(int kind, int x, int y) {
-    GameState& s = *state_;
-    CalcEffectAreas(s);
-    CalcAccess(s, AccessScope::AsLastToolSays);
-    CalcHousing(s);
-    UpdateHouseLevels(s);
-    if (kind != kRoadKind) s.grids.redraw.fill(x, x + 1, y, y + 1, 1);
-    if (kind == kFarmKind) s.grids.redraw.fill(x, x + kFarmSide - 1, y, y + kFarmSide - 1, 1);
-    drawFlat();
-    drawTallClear();
-    markAll(s, kLastCell, 0);
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ void GameForm::mapPress(const toolkit::MouseArgs& m) {
         return;
     }
     if (s.tool == kDemolishTool) {
-        if (demolishAt(s.selX, s.selY)) finishChange(s.selX, s.selY);
+        if (demolishAt(s.selX, s.selY)) finishChange(s.tool, s.selX, s.selY);
         return;
     }
     buildAt(s.selX, s.selY);
@@ -57,19 +57,19 @@ void GameForm::buildAt(int x, int y) {
         PostNews(*refusal);
         return;
     }
-    finishChange(x, y);
+    finishChange(s.tool, x, y);
 }
 
 // The common tail of every change: effect areas, access, housing and house levels recomputed, then the
-// changed cells repainted.
-void GameForm::finishChange(int x, int y) {
+// cells changed by an object of `kind` (a tool number) at (x, y) repainted.
+void GameForm::finishChange(int kind, int x, int y) {
     GameState& s = *state_;
     CalcEffectAreas(s);
     CalcAccess(s, AccessScope::AsLastToolSays);
     CalcHousing(s);
     UpdateHouseLevels(s);
-    if (s.tool != kRoadTool) s.grids.redraw.fill(x, x + 1, y, y + 1, 1);
-    if (s.tool == kFarmTool) s.grids.redraw.fill(x, x + 2, y, y + 2, 1);
+    if (kind != kRoadTool) s.grids.redraw.fill(x, x + 1, y, y + 1, 1);
+    if (kind == kFarmTool) s.grids.redraw.fill(x, x + 2, y, y + 2, 1);
     drawFlat();
     drawTallClear();
     markAll(s, kLastCell, 0);
