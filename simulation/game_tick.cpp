@@ -119,10 +119,12 @@ void GameForm::bookTreasury() {
     s.gold = (s.gold - s.maintTick) + s.taxTick;
 }
 
+// The dead are the people lost since the earthquake began; a town that went on growing lost nobody.
 void GameForm::reportEarthquake() {
     GameState& s = *state_;
+    const int dead = s.quakePop > s.population ? s.quakePop - s.population : 0;
     ShowMessageFrame("Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and " +
-                     numberText(s.quakePop - s.population) + " people died.");
+                     numberText(dead) + " people died.");
     s.quakeOver = 0;
 }
 

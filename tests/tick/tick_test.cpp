@@ -238,6 +238,17 @@ TEST_F(TickTest, EarthquakeReportUsesThePopulationAfterThisTicksStep) {
               "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and 15 people died.");
 }
 
+TEST_F(TickTest, AnEarthquakeThatCostNoLivesReportsNoDead) {
+    s().population = 40;
+    s().housingTotal = 60;  // the town grew since the earthquake began with 40 people
+    s().quakePop = 40;
+    s().quakeOver = 1;
+    ticks(1);
+    EXPECT_EQ(s().population, 44);
+    EXPECT_EQ(message(),
+              "Disaster!A terrible earthquake hit your settlement,many buildings are collapsed and 0 people died.");
+}
+
 TEST_F(TickTest, TheLastCampaignMissionEndsAtTwelveHundredFiftyPeople) {
     handOver.missionNo = 11;
     settle(1249);
