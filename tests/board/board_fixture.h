@@ -6,25 +6,14 @@
 
 #include <memory>
 
-#include "board/bounds_check.h"
+#include "tests/support/strict_bounds.h"
 #include "board/drawing.h"
 #include "board/game_state.h"
 #include "board/slot_pictures.h"
 
 namespace game::testing {
 
-// Any access outside a grid fails the running test.
-class StrictBounds {
-public:
-    StrictBounds()
-        : previous_(setBoundsHandler([](const char* grid, int x, int y) {
-              ADD_FAILURE() << grid << "(" << x << ", " << y << ") is outside the grid";
-          })) {}
-    ~StrictBounds() { setBoundsHandler(std::move(previous_)); }
-
-private:
-    BoundsHandler previous_;
-};
+using test_support::StrictBounds;
 
 // Slot k's colour: distinct per slot, never pure black or white.
 inline toolkit::Pixel slotColour(int k) { return toolkit::rgb(10 + 3 * k, 200 - 2 * k, 50 + k); }

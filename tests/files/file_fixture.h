@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "board/bounds_check.h"
+#include "tests/support/strict_bounds.h"
 
 namespace game::testing {
 
@@ -43,17 +43,6 @@ inline void putFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// Any access outside a grid fails the running test.
-class StrictBounds {
-public:
-    StrictBounds()
-        : previous_(setBoundsHandler([](const char* grid, int x, int y) {
-              ADD_FAILURE() << grid << "(" << x << ", " << y << ") is outside the grid";
-          })) {}
-    ~StrictBounds() { setBoundsHandler(std::move(previous_)); }
-
-private:
-    BoundsHandler previous_;
-};
+using test_support::StrictBounds;
 
 }  // namespace game::testing
