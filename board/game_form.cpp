@@ -9,9 +9,6 @@ namespace game {
 namespace {
 
 constexpr int kCursorLines = 8;  // Line1(0..7)
-constexpr int kPuzzleBarLeft = 100;
-constexpr int kPuzzleBarTop = 560;
-constexpr int kFirstPuzzle = 20;
 
 }  // namespace
 
@@ -55,6 +52,8 @@ GameForm::GameForm(toolkit::Application& app, HandOver& handOver, const SlotPict
     registerTickHandlers();
     registerPanelHandlers();
     registerDemoHandlers();
+    registerEndHandlers();
+    registerQuakeHandlers();
     onTimer("Timer14", [this](int) { puzzleCheckTick(); });
 }
 
@@ -87,12 +86,6 @@ void GameForm::onLoad() {
     paintDecorations(c);
 }
 
-// The campaign continuation: reading the previous mission's city comes with the saved-game files.
-void GameForm::ContinueMission() {
-    if (handOver_.missionNo >= 15) return;
-    cursorOutlineVisible(false);
-}
-
 // The load screen comes with the saved-game panels.
 void GameForm::OpenLoadScreen() {}
 
@@ -121,19 +114,6 @@ void GameForm::cursorOutlineVisible(bool visible) {
 
 void GameForm::playSound(const char* fileName) {
     if (handOver_.soundOn == 1) app().services().sound.play(fileName);
-}
-
-// The puzzle check: the goal bar in the normal view; testing the goals comes with the puzzles.
-void GameForm::puzzleCheckTick() {
-    if (handOver_.missionNo < kFirstPuzzle) {
-        frame("Frame21").setVisible(false);
-        timer("Timer14").setEnabled(false);
-        return;
-    }
-    if (state_->viewMode == 0) {
-        frame("Frame21").move(kPuzzleBarLeft, kPuzzleBarTop);
-        frame("Frame21").setVisible(true);
-    }
 }
 
 }  // namespace game

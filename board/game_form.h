@@ -107,8 +107,12 @@ private:
     void toggleWalkers();
     void clearWalkers();
 
-    // Timers whose own work comes with later parts of the game.
     void puzzleCheckTick();
+
+    // The end of a game and the objectives panel (simulation/game_end.cpp), and the earthquake
+    // (simulation/earthquake.cpp). Each registers its own handlers.
+    void registerEndHandlers();
+    void registerQuakeHandlers();
 
     // The game tick, the month start and its events, ratings and statistics (simulation/game_tick.cpp and
     // the files beside it). Registers its own handlers.
@@ -127,7 +131,8 @@ private:
     // The STATISTICS frame's four columns (simulation/statistics_table.cpp).
     void ShowStatsColumns();
 
-    // The campaign check at a month start (simulation/mission_check.cpp).
+    // The campaign check at a month start (simulation/mission_check.cpp), the campaign continuation
+    // (simulation/campaign_continuation.cpp) and the puzzle check (simulation/puzzle_check.cpp).
     void CheckMission();
 
     // Music, the statistics panel and tax rate, the preferences and options panels
