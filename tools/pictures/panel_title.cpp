@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "noise.h"
@@ -14,59 +15,72 @@ const Colour kGoldDeep = rgb(204, 142, 48);
 constexpr double kCapHeight = 15;
 constexpr int kLetterGap = 3;
 
-// A capital letter with serifs, drawn in a box kCapHeight tall from its top left corner.
-struct Letter {
-    int width;
-    void (*draw)(Shape& s, double x, double y);
+// Draws in letter units, kCapHeight to a capital, from a letter's top left corner at (x, y), `scale`
+// pixels to a unit.
+struct Pen {
+    Shape& shape;
+    double x, y, scale;
+    void rect(double x0, double y0, double x1, double y1) const {
+        shape.rect(x + scale * x0, y + scale * y0, x + scale * x1, y + scale * y1);
+    }
+    void stroke(double ax, double ay, double bx, double by, double width) const {
+        shape.stroke(x + scale * ax, y + scale * ay, x + scale * bx, y + scale * by, scale * width);
+    }
 };
 
-void letterH(Shape& s, double x, double y) {
-    s.rect(x + 1, y, x + 4, y + 15);
-    s.rect(x + 10, y, x + 13, y + 15);
-    s.rect(x + 4, y + 6, x + 10, y + 9);
+// A capital letter with serifs, its width in letter units.
+struct Letter {
+    int width;
+    void (*draw)(const Pen& s);
+};
+
+void letterH(const Pen& s) {
+    s.rect(1, 0, 4, 15);
+    s.rect(10, 0, 13, 15);
+    s.rect(4, 6, 10, 9);
     for (double top : {0.0, 13.0}) {
-        s.rect(x, y + top, x + 5, y + top + 2);
-        s.rect(x + 9, y + top, x + 14, y + top + 2);
+        s.rect(0, top, 5, top + 2);
+        s.rect(9, top, 14, top + 2);
     }
 }
-void letterA(Shape& s, double x, double y) {
-    s.stroke(x + 2, y + 15, x + 6.6, y + 0.5, 2.2);
-    s.stroke(x + 7.2, y + 0.5, x + 12, y + 15, 3.2);
-    s.rect(x + 5, y, x + 9, y + 2);
-    s.rect(x + 4, y + 9, x + 10, y + 11);
-    s.rect(x, y + 13, x + 5, y + 15);
-    s.rect(x + 9, y + 13, x + 14, y + 15);
+void letterA(const Pen& s) {
+    s.stroke(2, 15, 6.6, 0.5, 2.2);
+    s.stroke(7.2, 0.5, 12, 15, 3.2);
+    s.rect(5, 0, 9, 2);
+    s.rect(4, 9, 10, 11);
+    s.rect(0, 13, 5, 15);
+    s.rect(9, 13, 14, 15);
 }
-void letterM(Shape& s, double x, double y) {
-    s.rect(x + 1, y, x + 3, y + 15);
-    s.rect(x + 13, y, x + 16, y + 15);
-    s.stroke(x + 2.2, y + 0.5, x + 8.5, y + 13.5, 3.0);
-    s.stroke(x + 8.5, y + 13.5, x + 14, y + 0.5, 2.0);
-    s.rect(x, y, x + 3, y + 2);
-    s.rect(x + 13, y, x + 17, y + 2);
-    s.rect(x, y + 13, x + 4, y + 15);
-    s.rect(x + 12, y + 13, x + 17, y + 15);
+void letterM(const Pen& s) {
+    s.rect(1, 0, 3, 15);
+    s.rect(13, 0, 16, 15);
+    s.stroke(2.2, 0.5, 8.5, 13.5, 3.0);
+    s.stroke(8.5, 13.5, 14, 0.5, 2.0);
+    s.rect(0, 0, 3, 2);
+    s.rect(13, 0, 17, 2);
+    s.rect(0, 13, 4, 15);
+    s.rect(12, 13, 17, 15);
 }
-void letterL(Shape& s, double x, double y) {
-    s.rect(x + 1, y, x + 4, y + 15);
-    s.rect(x, y, x + 5, y + 2);
-    s.rect(x, y + 13, x + 12, y + 15);
-    s.rect(x + 10, y + 10, x + 12, y + 15);
+void letterL(const Pen& s) {
+    s.rect(1, 0, 4, 15);
+    s.rect(0, 0, 5, 2);
+    s.rect(0, 13, 12, 15);
+    s.rect(10, 10, 12, 15);
 }
-void letterE(Shape& s, double x, double y) {
-    s.rect(x + 1, y, x + 4, y + 15);
-    s.rect(x, y, x + 11, y + 2);
-    s.rect(x + 9, y, x + 11, y + 4);
-    s.rect(x + 4, y + 6, x + 9, y + 9);
-    s.rect(x, y + 13, x + 12, y + 15);
-    s.rect(x + 10, y + 10, x + 12, y + 15);
+void letterE(const Pen& s) {
+    s.rect(1, 0, 4, 15);
+    s.rect(0, 0, 11, 2);
+    s.rect(9, 0, 11, 4);
+    s.rect(4, 6, 9, 9);
+    s.rect(0, 13, 12, 15);
+    s.rect(10, 10, 12, 15);
 }
-void letterT(Shape& s, double x, double y) {
-    s.rect(x, y, x + 13, y + 2);
-    s.rect(x, y, x + 2, y + 4);
-    s.rect(x + 11, y, x + 13, y + 4);
-    s.rect(x + 5, y, x + 8, y + 15);
-    s.rect(x + 3, y + 13, x + 10, y + 15);
+void letterT(const Pen& s) {
+    s.rect(0, 0, 13, 2);
+    s.rect(0, 0, 2, 4);
+    s.rect(11, 0, 13, 4);
+    s.rect(5, 0, 8, 15);
+    s.rect(3, 13, 10, 15);
 }
 
 const std::vector<Letter> kName{{14, letterH}, {14, letterA}, {17, letterM}, {12, letterL}, {12, letterE}, {13, letterT}};
@@ -78,7 +92,7 @@ int nameWidth() {
 }
 
 // The ribbon: a band across the middle and, at each end, a tail that folds back behind it with a notch cut
-// in its end. Places are in pixels from the title's top left corner.
+// in its end. Places are in pixels from the title's top left corner at scale 1.
 constexpr double kBandInset = 12, kBandTop = 3, kBandBottom = 23;
 constexpr double kFoldWidth = 4, kTailTop = 8, kTailBottom = 27, kNotch = 6;
 
@@ -88,19 +102,22 @@ struct Ribbon {
 
 // One end's tail and fold: `edge` is the title's left or right side, `inward` 1 at the left and -1 at the
 // right.
-void ribbonEnd(Ribbon& r, double edge, double top, double inward) {
-    const double outer = edge + inward, bandEnd = edge + inward * kBandInset;
-    const double tailEnd = bandEnd + inward * kFoldWidth;
-    r.tails.polygon({{outer, top + kTailTop}, {tailEnd, top + kTailTop}, {tailEnd, top + kTailBottom},
-                     {outer, top + kTailBottom}, {outer + inward * kNotch, top + (kTailTop + kTailBottom) / 2}});
-    r.folds.polygon({{bandEnd, top + kBandBottom}, {tailEnd, top + kBandBottom}, {tailEnd, top + kTailBottom}});
+void ribbonEnd(Ribbon& r, double edge, double top, double inward, double scale) {
+    const double outer = edge + inward, bandEnd = edge + inward * scale * kBandInset;
+    const double tailEnd = bandEnd + inward * scale * kFoldWidth;
+    const double tailTop = top + scale * kTailTop, tailBottom = top + scale * kTailBottom;
+    const double bandBottom = top + scale * kBandBottom;
+    r.tails.polygon({{outer, tailTop}, {tailEnd, tailTop}, {tailEnd, tailBottom}, {outer, tailBottom},
+                     {outer + inward * scale * kNotch, top + scale * ((kTailTop + kTailBottom) / 2)}});
+    r.folds.polygon({{bandEnd, bandBottom}, {tailEnd, bandBottom}, {tailEnd, tailBottom}});
 }
 
-void paintRibbon(Painting& p, Box place) {
+void paintRibbon(Painting& p, Box place, double scale) {
     Ribbon r{Shape(p.width(), p.height()), Shape(p.width(), p.height()), Shape(p.width(), p.height())};
-    r.band.rect(place.x + kBandInset, place.y + kBandTop, place.right() - kBandInset, place.y + kBandBottom);
-    ribbonEnd(r, place.x, place.y, 1);
-    ribbonEnd(r, place.right(), place.y, -1);
+    const double bandTop = place.y + scale * kBandTop, bandBottom = place.y + scale * kBandBottom;
+    r.band.rect(place.x + scale * kBandInset, bandTop, place.right() - scale * kBandInset, bandBottom);
+    ribbonEnd(r, place.x, place.y, 1, scale);
+    ribbonEnd(r, place.right(), place.y, -1, scale);
     Shape whole = r.band;
     whole.add(r.tails);
     whole.add(r.folds);
@@ -109,7 +126,7 @@ void paintRibbon(Painting& p, Box place) {
         const double cloth = 0.94 + 0.08 * periodicNoise(x / 9.0, y / 3.0, 128, 431);
         if (r.folds.has(x, y)) return kRibbon * 0.45;
         if (r.band.has(x, y)) {
-            const double down = (y + 0.5 - place.y - kBandTop) / (kBandBottom - kBandTop);  // 0 at its top
+            const double down = (y + 0.5 - bandTop) / (bandBottom - bandTop);  // 0 at its top
             return kRibbon * cloth * (1.12 - 0.3 * down);
         }
         return kRibbon * cloth * 0.7;  // the tails lie behind, in the band's shade
@@ -117,17 +134,18 @@ void paintRibbon(Painting& p, Box place) {
 }
 
 // Gold capitals, lit along their upper and left edges and shaded along the others, casting a shadow.
-void paintName(Painting& p, Box place) {
+void paintName(Painting& p, Box place, double scale) {
+    constexpr double kNameTop = 5;
     Shape letters(p.width(), p.height());
-    const double top = place.y + 5;
-    double x = place.x + (place.w - nameWidth()) / 2;
+    const double top = place.y + scale * kNameTop;
+    double x = place.x + std::floor((place.w - scale * nameWidth()) / 2);
     for (const Letter& l : kName) {
-        l.draw(letters, x, top);
-        x += l.width + kLetterGap;
+        l.draw({letters, x, top, scale});
+        x += scale * (l.width + kLetterGap);
     }
     castShadow(p, outlined(letters), 0.55);
     paintOutlined(p, letters, [&](int px, int py) {
-        Colour c = mix(kGoldLight, kGoldDeep, (py + 0.5 - top) / kCapHeight);
+        Colour c = mix(kGoldLight, kGoldDeep, (py + 0.5 - top) / (scale * kCapHeight));
         if (!letters.has(px - 1, py) || !letters.has(px, py - 1)) c = c * 1.15;
         else if (!letters.has(px + 1, py) || !letters.has(px, py + 1)) c = c * 0.8;
         return c;
@@ -136,9 +154,9 @@ void paintName(Painting& p, Box place) {
 
 }  // namespace
 
-void paintTitle(Painting& p, Box place) {
-    paintRibbon(p, place);
-    paintName(p, place);
+void paintTitle(Painting& p, Box place, double scale) {
+    paintRibbon(p, place, scale);
+    paintName(p, place, scale);
 }
 
 }  // namespace pictures::panel
