@@ -113,6 +113,12 @@ private:
     // (simulation/earthquake.cpp). Each registers its own handlers.
     void registerEndHandlers();
     void registerQuakeHandlers();
+    // Closes the music, shows the menu and unloads the game form: every way out of a game ends so.
+    void returnToMenu();
+    void showObjectives();
+    void quakeTick();
+    void quakeDamage();
+    void repaintAfterQuake();
 
     // The game tick, the month start and its events, ratings and statistics (simulation/game_tick.cpp and
     // the files beside it). Registers its own handlers.

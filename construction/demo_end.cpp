@@ -2,7 +2,6 @@
 // and goes back to the main menu. Nothing is saved and no game value changes.
 
 #include "board/game_form.h"
-#include "toolkit/application.h"
 #include "toolkit/controls.h"
 
 namespace game {
@@ -10,10 +9,7 @@ namespace game {
 void GameForm::endDemonstration() {
     // The script stops first, so that none of its steps runs while the forms change places.
     timer("Timer13").setEnabled(false);
-    app().services().music.close();
-    menu_.show();
-    hide();
-    unload();
+    returnToMenu();
 }
 
 }  // namespace game

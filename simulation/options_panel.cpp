@@ -1,7 +1,6 @@
 // The OPTIONS panel and its QUIT GAME: the game ends at once, unsaved and unasked, and the menu comes back.
 
 #include "board/game_form.h"
-#include "toolkit/application.h"
 #include "toolkit/controls.h"
 
 namespace game {
@@ -19,13 +18,9 @@ void GameForm::openOptions() {
     panel.setVisible(true);
 }
 
-// The menu's whole load runs before the game form goes; unloading the game form ends all its timers.
 void GameForm::quitGame() {
     playSound("sound1.wav");
-    app().services().music.close();
-    menu_.show();
-    hide();
-    unload();
+    returnToMenu();
 }
 
 }  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+// The game form in open play beside a menu stand-in that remembers, at each of its loads, the return
+// flags it found, so a test can tell what the menu saw when the game ended.
+
+#include <string>
+#include <vector>
+
+#include "board/game_form.h"
+#include "tests/gameform/game_form_fixture.h"
+#include "toolkit/form.h"
+
+namespace game::testing {
+
+class ReturnFlagsMenu final : public toolkit::Form {
+public:
+    ReturnFlagsMenu(toolkit::Application& app, const HandOver& handOver)
+        : Form(app, design()), handOver_(handOver) {}
+
+    struct Seen {
+        int fromMission, fromPuzzle;
+    };
+    std::vector<Seen> loads;
+
+private:
+    static toolkit::FormDesign design() {
+        toolkit::FormDesign d;
+        d.name = "firstmenu";
+        return d;
+    }
+    void onLoad() override { loads.push_back({handOver_.fromMission, handOver_.fromPuzzle}); }
+
+    const HandOver& handOver_;
+};
+
+struct EndGameTest : ::testing::Test {
+    StrictBounds strict;
+    test_support::FormHarness h;
+    HandOver handOver;
+    ReturnFlagsMenu menu{h.app, handOver};
+    GameForm game{h.app, handOver, boardPictures(), menu};
+
+    EndGameTest() {
+        h.pointer.at = {400, 300};
+        h.random.setFallback([n = 0u]() mutable {
+            n = n * 1103515245u + 12345u;
+            return ((n >> 8) & 0xFFFF) / 65536.0;
+        });
+        handOver.missionNo = 15;
+        handOver.mapSide = mapSideFor(15);
+        handOver.startGoldLevel = 2;
+        handOver.fertility = 1;
+        handOver.year = 1715;
+        handOver.freshMap = 1;
+        handOver.startMission = 0;
+        handOver.loadOnly = 0;
+        game.show();
+    }
+    GameState& s() { return game.state(); }
+    std::string message() { return game.label("bilgilabel").caption(); }
+    bool messageShown() { return game.frame("bilgi").visible(); }
+};
+
+}  // namespace game::testing
