@@ -1,4 +1,4 @@
-// The committed board and panel pictures are exactly what the generator in tools/pictures draws.
+// The committed board, panel and menu pictures are exactly what the generator in tools/pictures draws.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -34,7 +34,7 @@ TEST(PictureFiles, TheGeneratorDrawsTheCommittedFilesByteForByte) {
     const std::string command = std::string("\"") + BOARD_PICTURES_GENERATOR + "\" \"" + drawn.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    for (const char* folder : {"board", "panel"}) {
+    for (const char* folder : {"board", "panel", "menu"}) {
         SCOPED_TRACE(folder);
         const std::set<std::string> names = picturesUnder(drawn / folder);
         EXPECT_FALSE(names.empty());

@@ -1,11 +1,13 @@
-// Draws every picture of the board and of the game form's side panel and writes them under the assets
-// folder given, assets of the source tree: `board_pictures <assets folder>` fills its board/ and panel/.
+// Draws every picture of the board, of the game form's side panel and of the menu form and writes them
+// under the assets folder given, assets of the source tree: `board_pictures <assets folder>` fills its
+// board/, panel/ and menu/.
 // The same program always writes the same bytes.
 
 #include <filesystem>
 #include <iostream>
 
 #include "catalogue.h"
+#include "menu.h"
 #include "panel.h"
 
 namespace {
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path assets = argv[1];
     const bool written = writeAll(pictures::allBoardPictures(), assets / "board") &&
-                         writeAll(pictures::allPanelPictures(), assets / "panel");
+                         writeAll(pictures::allPanelPictures(), assets / "panel") &&
+                         writeAll(pictures::allMenuPictures(), assets / "menu");
     return written ? 0 : 1;
 }
