@@ -299,6 +299,25 @@ TEST_F(Earthquake, AnAccessViewShowsTheAccessLeftAfterTheQuake) {
     h.saveFrame("earthquake_market_view_after.png");
 }
 
+// A game that ends while the board shakes takes its quake with it: the next game opens calm, in its place.
+TEST_F(Earthquake, AQuakeCutShortByTheEndOfAGameDoesNotGoOn) {
+    const int home = boardLeft();
+    buildTown();
+    startQuake();
+    game.timer("Timer11").setEnabled(true);  // a failed mission's way out, a second from now
+    quakeTicks(kShakeTicks - 1);
+    ASSERT_FALSE(game.loaded());
+    game.show();
+    EXPECT_FALSE(shaking());
+    EXPECT_EQ(boardLeft(), home);
+    game.timer("Timer7").setEnabled(false);
+    game.timer("Timer100").setEnabled(false);
+    const int drawsAfterLoad = h.random.draws();
+    quakeTicks(kShakeTicks);
+    EXPECT_EQ(h.random.draws(), drawsAfterLoad) << "no damage pass over the town still on the board";
+    EXPECT_EQ(s().quakeOver, 0);
+}
+
 // The pictures: the town shaken a column to the left, then the town after the damage pass.
 TEST_F(Earthquake, PicturesDuringAndAfter) {
     buildTown();
