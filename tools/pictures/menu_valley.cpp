@@ -38,8 +38,9 @@ constexpr double kFieldWidth = 0.55, kFieldDepth = 0.3, kFieldSkew = 0.25, kFiel
 const Colour kDawnTint = rgb(268, 250, 226) * (1 / 255.0);
 
 // --- the river ----------------------------------------------------------------------------------------
-constexpr double kRiverWidth = 0.12;
-const Colour kRiverNear = rgb(120, 150, 190);
+constexpr double kRiverWidth = 0.14;
+const Colour kRiverNear = rgb(78, 128, 182);
+const Colour kRiverFar = rgb(214, 190, 190);
 const Colour kRiverBank = rgb(86, 80, 56);
 
 // Rows above which the wide valley's sides rise: 0 at the middle column, 1 at the screen's sides.
@@ -58,8 +59,8 @@ double wander(double x, double reach, double amplitude, std::uint32_t seed) {
 double farRidge(double x) { return 240 - 46 * sides(x) + wander(x, 120, 16, 511); }
 double middleRidge(double x) { return 276 - 64 * sides(x) + wander(x, 70, 10, 513); }
 // The near hills close the valley at the left and the right.
-double leftRidge(double x) { return 300 + 0.62 * x + wander(x, 60, 8, 515); }
-double rightRidge(double x) { return 300 + 0.58 * (kScreenWidth - x) + wander(x, 60, 8, 517); }
+double leftRidge(double x) { return 300 + 0.62 * x + wander(x, 90, 14, 515); }
+double rightRidge(double x) { return 300 + 0.58 * (kScreenWidth - x) + wander(x, 90, 14, 517); }
 constexpr double kFloorTop = 296;
 
 Colour sky(double x, double y) {
@@ -121,8 +122,8 @@ Colour floorColour(double x, double y) {
     Colour c;
     if (offCourse < halfWidth) {
         const double ripple = wave(f.depth * 14 + 0.2 * wave(f.across * 30));
-        const double nearness = clamp01(rows / kFloorReach);
-        c = mix(kSkyLow, kRiverNear, nearness) * (1 + 0.05 * ripple);
+        const double nearness = std::sqrt(clamp01(rows / kFloorReach));
+        c = mix(kRiverFar, kRiverNear, nearness) * (1 + 0.06 * ripple);
     } else if (offCourse < halfWidth + std::fmax(1.0, 0.01 * rows)) {
         c = kRiverBank;
     } else {
@@ -135,8 +136,10 @@ Colour floorColour(double x, double y) {
 Colour nearHill(double x, double y, double ridge, bool facesSun) {
     const double below = y - ridge;
     const double texture = periodicNoise(x / 11.0, y / 6.0, 256, 551);
+    const double swell = periodicNoise(x / 70.0, y / 26.0, 64, 552);  // the slope's broad folds
     Colour c = facesSun ? kNearLit : kNearShade;
-    c = c * (0.92 + 0.14 * texture) * (1 - 0.25 * clamp01(below / 200));
+    c = c * (0.9 + 0.1 * texture + 0.16 * (swell - 0.5)) * (1 - 0.2 * clamp01(below / 200));
+    if (below < 8) c = mix(c, kSkyLow, 0.12 * (1 - below / 8));  // the morning light along the crest
     if (below < 1.5) c = c * 0.7;
     return c;
 }
