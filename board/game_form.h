@@ -140,6 +140,17 @@ private:
     // The campaign check at a month start (simulation/mission_check.cpp), the campaign continuation
     // (simulation/campaign_continuation.cpp) and the puzzle check (simulation/puzzle_check.cpp).
     void CheckMission();
+    void missionCompleted();
+    void missionFailed();
+    // The result frame over the board (simulation/result_frame.cpp).
+    void showResult(const char* caption);
+    // False when the mission file is missing, short or damaged; the state is then untouched.
+    bool readContinuedCity();
+    void startMissionAfresh();
+    void showContinuedCity();
+    void setContinuedMissionStart();
+    void showResidenceCount(const char* residenceText, bool collapsePending);
+    void puzzleSolved();
 
     // Music, the statistics panel and tax rate, the preferences and options panels
     // (simulation/music.cpp, simulation/statistics_panel.cpp, simulation/preferences.cpp).
