@@ -128,11 +128,14 @@ TEST_F(GameFormTest, MusicStartsOnAutoPlayUnlessTheFormOpensOnlyToLoad) {
     EXPECT_EQ(s().musicSec, 0);
 }
 
-TEST_F(GameFormTest, CampaignMissionsThatContinueACityDoNotStartANewMap) {
+// The program folder holds no mission file, so each of these missions starts on a new map with a notice;
+// tests/missions has the continued city.
+TEST_F(GameFormTest, CampaignMissionsThatContinueACityStartANewMapWithoutTheirFile) {
     for (int mission : {2, 3, 5, 6, 8, 9, 11}) {
         s().nextBuildingId = 99;
         start(mission);
-        EXPECT_EQ(s().nextBuildingId, 99) << mission;
+        EXPECT_NE(s().nextBuildingId, 99) << mission;
+        EXPECT_EQ(s().ticksPerMonth, 30) << mission;
         game.unload();
     }
 }
