@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -9,13 +10,19 @@ constexpr int kScreenHeight = 600;
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
+// The editing keys a text box answers; every other key arrives, if at all, as typed text.
+enum class Key { None, Backspace, Delete, Left, Right, Home, End, Return };
+
 struct InputEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, Quit };
+    // Text: characters typed (UTF-8, possibly several at once). Key: an editing key pressed or repeated.
+    enum class Kind { MouseMove, MouseDown, MouseUp, Quit, Text, Key };
     Kind kind = Kind::MouseMove;
     int x = 0;  // screen pixels, clamped to 0..799
     int y = 0;  // screen pixels, clamped to 0..599
     MouseButton button = MouseButton::None;
     bool inScreen = true;  // false in the letterbox bars: such presses reach no control
+    Key key = Key::None;   // Key events
+    std::string text = {}; // Text events
 };
 
 // The one full-screen window. It shows the composed 800 x 600 screen scaled to the desktop.

@@ -23,6 +23,8 @@ void Application::removeForm(Form& form) {
     std::erase(zOrder_, &form);
     if (captured_.form == &form) captured_ = {};
     if (tip_.form == &form) tip_ = {};
+    if (focus_.form == &form) focus_ = {};
+    if (dropped_.form == &form) dropped_ = {};
 }
 
 void Application::formLoaded(Form& form) {
@@ -73,6 +75,7 @@ Form* Application::topForm() const {
 const Picture& Application::composeFrame() {
     frame_.fill(kBlack);
     for (const Form* f : visibleForms()) Layout::drawForm(*f, frame_);
+    drawDropDown(frame_);
     drawTooltip(frame_);
     dirty_ = false;
     return frame_;

@@ -14,11 +14,14 @@
 #include "platform/services.h"
 #include "platform/window.h"
 #include "toolkit/picture.h"
+#include "toolkit/rect.h"
 
 namespace toolkit {
 
+class ComboBox;
 class Control;
 class Form;
+class TextBox;
 class Timer;
 
 class Application {
@@ -38,10 +41,14 @@ public:
     // True once the last loaded form was unloaded, or a Quit event arrived.
     bool ended() const { return ended_; }
 
-    // Hands one input event to the form on top.
+    // Hands one input event to the form on top; typed text and editing keys go to the text box that has
+    // the focus. A left press on an enabled text box gives it the focus, a left press anywhere else
+    // takes it away.
     void dispatch(const platform::InputEvent& event);
     // Where the toolkit last saw the pointer, in screen pixels.
     platform::Point pointer() const { return pointer_; }
+    // Whether `control` is the text box that has the focus.
+    bool hasFocus(const Control& control) const;
 
     // Fires every timer that is due now, in due-time order (ties in creation order).
     void runDueTimers();
@@ -101,6 +108,8 @@ private:
     Target targetAt(int x, int y) const;
     bool alive(const Target& t) const;
     bool reachable(const Target& t) const;
+    // A control that is reachable and can be seen on a visible form.
+    bool shown(const Target& t) const;
     void mouseMove(int x, int y, bool inScreen);
     void mouseDown(int x, int y, int button, bool inScreen);
     void mouseUp(int x, int y, int button, bool inScreen);
@@ -108,6 +117,27 @@ private:
     void hideTooltip();
     void showTooltipWhenDue();
     void drawTooltip(Picture& screen);
+
+    // What a control does itself with the left button, before its form's handlers hear of it.
+    void leftPress(const Target& t, int x, int y);
+    void leftClick(const Target& t);
+
+    // Focus and typing.
+    TextBox* focusedTextBox() const;
+    void typeText(const std::string& utf8);
+    void pressKey(platform::Key key);
+
+    // The list a combo box drops: it lies above every form until an entry is chosen or the mouse is
+    // pressed elsewhere, and takes the mouse meanwhile.
+    // The combo box whose list is down; a list whose box has gone (unloaded, hidden, disabled) is
+    // forgotten.
+    ComboBox* droppedCombo();
+    Rect dropDownArea(const ComboBox& combo) const;
+    void dropDown(const Target& combo);
+    void closeDropDown();
+    void dropDownPress(int x, int y);
+    void dropDownHover(int x, int y);
+    void drawDropDown(Picture& screen);
 
     const platform::Services services_;
     std::vector<Form*> forms_;   // every form made, in creation order
@@ -122,6 +152,10 @@ private:
     std::int64_t tipDue_ = 0;
     bool tipShown_ = false;
     platform::Point tipAt_;
+
+    Target focus_;    // the text box that takes typing
+    Target dropped_;  // the combo box whose list is down
+    int droppedHover_ = -1;  // the entry of the dropped list under the pointer
 
     std::uint64_t creationCounter_ = 0;
     int handlerDepth_ = 0;

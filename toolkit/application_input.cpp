@@ -26,6 +26,8 @@ void Application::dispatch(const platform::InputEvent& event) {
         case Kind::MouseMove: mouseMove(event.x, event.y, event.inScreen); break;
         case Kind::MouseDown: mouseDown(event.x, event.y, button, event.inScreen); break;
         case Kind::MouseUp: mouseUp(event.x, event.y, button, event.inScreen); break;
+        case Kind::Text: typeText(event.text); break;
+        case Kind::Key: pressKey(event.key); break;
     }
 }
 
@@ -66,6 +68,10 @@ MouseArgs argsFor(Form& form, Control* control, int x, int y, int button) {
 
 void Application::mouseMove(int x, int y, bool inScreen) {
     pointer_ = {x, y};
+    if (droppedCombo()) {
+        dropDownHover(x, y);
+        return;
+    }
     const Target t = buttonsDown_ ? captured_ : (inScreen ? targetAt(x, y) : Target{});
     hover(buttonsDown_ ? Target{} : t);
     if (reachable(t))
@@ -76,10 +82,20 @@ void Application::mouseDown(int x, int y, int button, bool inScreen) {
     pointer_ = {x, y};
     hideTooltip();
     tip_ = {};
+    const bool first = buttonsDown_ == 0;
+    if (droppedCombo()) {
+        // The press belongs to the dropped list, not to what lies under it.
+        if (first) captured_ = {};
+        buttonsDown_ |= button;
+        if (button == kLeftButton && inScreen) dropDownPress(x, y);
+        else closeDropDown();
+        return;
+    }
     // Presses in the letterbox bars reach no control, nor do the buttons pressed while one is held there.
-    if (buttonsDown_ == 0) captured_ = inScreen ? targetAt(x, y) : Target{};
+    if (first) captured_ = inScreen ? targetAt(x, y) : Target{};
     buttonsDown_ |= button;
     const Target t = captured_;
+    if (first && button == kLeftButton) leftPress(t, x, y);
     if (reachable(t))
         t.form->raiseMouse(t.control, &Form::Handlers::mouseDown, argsFor(*t.form, t.control, x, y, button));
 }
@@ -93,7 +109,7 @@ void Application::mouseUp(int x, int y, int button, bool inScreen) {
     if (reachable(t))
         t.form->raiseMouse(t.control, &Form::Handlers::mouseUp, argsFor(*t.form, t.control, x, y, button));
     // Click: the left button pressed and released over the same control.
-    if (button == kLeftButton && inScreen && reachable(t) && targetAt(x, y) == t) t.form->raiseClick(t.control);
+    if (button == kLeftButton && inScreen && reachable(t) && targetAt(x, y) == t) leftClick(t);
 }
 
 void Application::hover(const Target& hovered) {

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/window.h"
 #include "toolkit/control.h"
 #include "toolkit/picture.h"
 #include "toolkit/text.h"
@@ -167,9 +169,10 @@ private:
     int borderWidth_;
 };
 
-// A list of entries with one selected. Setting the text to an entry selects it and raises Click, every
-// time, also when the entry was already selected; other text is refused and changes nothing. The design
-// state has no selection.
+// A drop-down list of entries with one selected. Setting the text to an entry selects it and raises Click,
+// every time, also when the entry was already selected; other text is refused and changes nothing. The
+// design state has no selection. A press on the box drops its list over everything below it; choosing an
+// entry there with the mouse is setting the text to it (so it clicks also when it was selected already).
 class ComboBox final : public Control {
 public:
     ComboBox(Form& form, const ControlDesign& design);
@@ -190,6 +193,120 @@ private:
     std::string text_;
     Font font_;
     Pixel backColor_;
+};
+
+// A box to tick, with its caption on the right. A click of the player turns Value over (1 to 0, 0 to 1)
+// and raises Click. Setting Value by code to another value raises Click too, at once, inside the setter;
+// setting the value it has changes nothing. A disabled box greys its caption and takes no clicks.
+class CheckBox final : public Control {
+public:
+    CheckBox(Form& form, const ControlDesign& design);
+
+    int value() const;  // 1 checked, 0 not
+    void setValue(int v);  // 0 or 1; anything else throws std::logic_error
+    const std::string& caption() const;
+    void setCaption(std::string text);
+    const Font& font() const;
+    void setFont(Font f);
+    Pixel foreColor() const;
+    void setForeColor(Pixel colour);
+    Pixel backColor() const;
+    void setBackColor(Pixel colour);
+    bool transparent() const;
+
+private:
+    friend class Application;
+
+    void draw(Canvas& canvas, const Rect& box) const override;
+    void toggle();  // the player's click
+
+    int value_;
+    std::string caption_;
+    Font font_;
+    Pixel foreColor_, backColor_;
+    bool transparent_;
+};
+
+// One line of text the player can type into once a press has given it the focus: printable ASCII
+// characters go in at the caret; Backspace and Delete take one out; Left, Right, Home and End move the
+// caret; Return changes nothing. Text longer than the box scrolls to keep the caret in view. A disabled
+// box takes neither the focus nor typing and draws its text greyed.
+class TextBox final : public Control {
+public:
+    TextBox(Form& form, const ControlDesign& design);
+
+    const std::string& text() const;
+    void setText(std::string text);  // the caret goes to the end
+    int selStart() const;            // the caret: the number of characters before it
+    const Font& font() const;
+    void setFont(Font f);
+    Pixel foreColor() const;
+    void setForeColor(Pixel colour);
+    Pixel backColor() const;
+    void setBackColor(Pixel colour);
+    bool bordered() const;
+
+private:
+    friend class Application;
+
+    void draw(Canvas& canvas, const Rect& box) const override;
+    Rect textArea(const Rect& box) const;
+    int scroll(const Rect& area) const;  // pixels of text hidden left of the area
+    void type(std::string_view utf8);
+    void pressKey(platform::Key key);
+    void placeCaret(int x);  // at the character boundary nearest to x, in the control's pixels
+
+    std::string text_;
+    std::size_t caret_;
+    Font font_;
+    Pixel foreColor_, backColor_;
+    bool bordered_;
+};
+
+// The names of the files of a folder that match a pattern (compared case-insensitively, sorted), one
+// per row, read when the control is made and again on Refresh or a new Path or Pattern. Path starts as
+// the program's working folder. A press on an entry selects it and raises Click; when the entries
+// outnumber the rows a scroll bar at the right moves them a row (its arrows) or a page (its track).
+class FileListBox final : public Control {
+public:
+    FileListBox(Form& form, const ControlDesign& design);
+
+    const std::string& path() const;
+    void setPath(std::string folder);  // reads the folder
+    const std::string& pattern() const;
+    void setPattern(std::string wildcards);  // reads the folder
+    // Reads the folder again. Nothing is selected afterwards and the list shows its first entry.
+    void refresh();
+    const std::string& fileName() const;  // the selected entry; empty when none
+    int listCount() const;
+    const std::string& list(int i) const;
+    int listIndex() const;       // -1: nothing selected
+    void setListIndex(int i);    // -1 clears the selection; selecting an entry raises Click
+    int topIndex() const;        // the entry in the first row
+    const Font& font() const;
+    void setFont(Font f);
+    Pixel foreColor() const;
+    Pixel backColor() const;
+
+private:
+    friend class Application;
+
+    void draw(Canvas& canvas, const Rect& box) const override;
+    void press(int x, int y);  // the player's press, in the control's pixels
+    Rect inner() const;        // within the border, in the control's pixels
+    int rows() const;          // whole rows the box shows
+    bool scrolls() const;
+    Rect rowsArea() const;     // the rows, left of the scroll bar
+    Rect thumb() const;        // the scroll bar's thumb, in the control's pixels
+    void scrollTo(int top);
+
+    std::string path_, pattern_;
+    std::vector<std::string> files_;
+    int selected_ = -1;
+    int top_ = 0;
+    Font font_;
+    Pixel foreColor_, backColor_;
+    bool bordered_;
 };
 
 // Raises its Timer event every Interval milliseconds while Enabled and its form is loaded. Enabling a

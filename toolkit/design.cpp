@@ -104,6 +104,19 @@ Row& Row::interval(int ms) {
     return *this;
 }
 
+Row& Row::checked() {
+    d_.value = 1;
+    return *this;
+}
+Row& Row::text(std::string s) {
+    d_.text = std::move(s);
+    return *this;
+}
+Row& Row::pattern(std::string wildcards) {
+    d_.pattern = std::move(wildcards);
+    return *this;
+}
+
 Row label(std::string name, int index) { return Row(ControlKind::Label, std::move(name), index); }
 Row button(std::string name, int index) { return Row(ControlKind::CommandButton, std::move(name), index); }
 Row frame(std::string name, int index) {
@@ -116,5 +129,16 @@ Row image(std::string name, int index) { return Row(ControlKind::Image, std::mov
 Row line(std::string name, int index) { return Row(ControlKind::Line, std::move(name), index); }
 Row comboBox(std::string name, int index) { return Row(ControlKind::ComboBox, std::move(name), index); }
 Row timer(std::string name, int index) { return Row(ControlKind::Timer, std::move(name), index); }
+Row checkBox(std::string name, int index) { return Row(ControlKind::CheckBox, std::move(name), index); }
+Row textBox(std::string name, int index) {
+    Row row(ControlKind::TextBox, std::move(name), index);
+    row.bordered(true);
+    return row;
+}
+Row fileListBox(std::string name, int index) {
+    Row row(ControlKind::FileListBox, std::move(name), index);
+    row.bordered(true);
+    return row;
+}
 
 }  // namespace toolkit::design

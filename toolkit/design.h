@@ -8,6 +8,9 @@
 //       frame("Frame6").place(twips(9360), twips(-240), twips(2670), twips(9270)).back(bgr(0xF2B38C)),
 //       label("seer", 0).in("Frame6").place(...).caption("N").font({"Arial", 12, true}).bordered().centred(),
 //       timer("Timer5").interval(25),
+//       checkBox("Check1").in("Frame3").place(16, 48, 89, 17).caption("Medium").checked(),
+//       textBox("txtsavename").in("framesave").place(24, 56, 145, 21),
+//       fileListBox("File2").in("framesave").place(24, 112, 193, 97).pattern("*.sav"),
 //   }};
 //
 // Rows are listed container first; within a container the order of the rows is the drawing order
@@ -25,7 +28,19 @@ namespace toolkit {
 // A control that is not part of a control array has no index.
 inline constexpr int kNoIndex = -1;
 
-enum class ControlKind { Label, CommandButton, Frame, PictureBox, Image, Line, ComboBox, Timer };
+enum class ControlKind {
+    Label,
+    CommandButton,
+    Frame,
+    PictureBox,
+    Image,
+    Line,
+    ComboBox,
+    Timer,
+    CheckBox,
+    TextBox,
+    FileListBox,
+};
 
 enum class Alignment { Left, Right, Center };
 
@@ -39,15 +54,18 @@ struct ControlDesign {
     int left = 0, top = 0, width = 0, height = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Line ends, in the container's pixels
 
-    std::string caption;             // Label, CommandButton, Frame
+    std::string caption;             // Label, CommandButton, Frame, CheckBox
+    std::string text;                // TextBox
     std::vector<std::string> items;  // ComboBox entries
     std::optional<Pixel> foreColor;  // none: the kind's default
     std::optional<Pixel> backColor;
     Font font;
     bool visible = true;
     bool enabled = true;  // a Timer's Enabled: running
-    bool transparent = false;  // Label: no back fill
-    bool bordered = false;     // Label, Frame, PictureBox: BorderStyle fixed single (Frame: bordered by default)
+    bool transparent = false;  // Label, CheckBox: no back fill
+    bool bordered = false;     // Label, Frame, PictureBox, TextBox, FileListBox: BorderStyle fixed single
+                               // (Frame, TextBox, FileListBox: bordered by default)
+    int value = 0;             // CheckBox: 1 checked, 0 not
     bool graphical = false;    // CommandButton: graphical style (its BackColor shows)
     bool flat = false;         // CommandButton, Label/PictureBox border: flat instead of 3D
     bool autoSize = false;     // PictureBox: the box takes the size of its picture
@@ -57,6 +75,7 @@ struct ControlDesign {
     Pixel borderColor = kBlack;  // Line
     int borderWidth = 1;         // Line
     int interval = 0;            // Timer, milliseconds; 0 never fires
+    std::string pattern = "*.*"; // FileListBox: the files listed ("*" and "?" wildcards)
 };
 
 struct FormDesign {
@@ -97,6 +116,9 @@ public:
     Row& lineColor(Pixel colour);
     Row& lineWidth(int width);
     Row& interval(int ms);
+    Row& checked();
+    Row& text(std::string s);
+    Row& pattern(std::string wildcards);
 
     operator const ControlDesign&() const { return d_; }
     const ControlDesign& get() const { return d_; }
@@ -113,6 +135,9 @@ Row image(std::string name, int index = kNoIndex);
 Row line(std::string name, int index = kNoIndex);
 Row comboBox(std::string name, int index = kNoIndex);
 Row timer(std::string name, int index = kNoIndex);  // enabled unless .disabled()
+Row checkBox(std::string name, int index = kNoIndex);
+Row textBox(std::string name, int index = kNoIndex);      // bordered unless .bordered(false)
+Row fileListBox(std::string name, int index = kNoIndex);  // bordered unless .bordered(false)
 
 }  // namespace design
 }  // namespace toolkit

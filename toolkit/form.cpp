@@ -23,6 +23,9 @@ const char* kindName(ControlKind kind) {
         case ControlKind::Line: return "Line";
         case ControlKind::ComboBox: return "ComboBox";
         case ControlKind::Timer: return "Timer";
+        case ControlKind::CheckBox: return "CheckBox";
+        case ControlKind::TextBox: return "TextBox";
+        case ControlKind::FileListBox: return "FileListBox";
     }
     return "?";
 }
@@ -121,6 +124,9 @@ void Form::makeControls() {
             case ControlKind::Line: c = std::make_unique<Line>(*this, row); break;
             case ControlKind::ComboBox: c = std::make_unique<ComboBox>(*this, row); break;
             case ControlKind::Timer: c = std::make_unique<Timer>(*this, row, app_->nextCreationOrder()); break;
+            case ControlKind::CheckBox: c = std::make_unique<CheckBox>(*this, row); break;
+            case ControlKind::TextBox: c = std::make_unique<TextBox>(*this, row); break;
+            case ControlKind::FileListBox: c = std::make_unique<FileListBox>(*this, row); break;
         }
         const Key key{row.name, row.index};
         if (byName_.count(key)) throw std::logic_error("design of " + describe(name(), row.name, row.index) + " twice");
@@ -185,6 +191,15 @@ ComboBox& Form::combo(std::string_view name, int index) {
     return typed<ComboBox>(name, index, ControlKind::ComboBox);
 }
 Timer& Form::timer(std::string_view name, int index) { return typed<Timer>(name, index, ControlKind::Timer); }
+CheckBox& Form::check(std::string_view name, int index) {
+    return typed<CheckBox>(name, index, ControlKind::CheckBox);
+}
+TextBox& Form::textBox(std::string_view name, int index) {
+    return typed<TextBox>(name, index, ControlKind::TextBox);
+}
+FileListBox& Form::fileList(std::string_view name, int index) {
+    return typed<FileListBox>(name, index, ControlKind::FileListBox);
+}
 
 void Form::onClick(std::string name, ClickHandler handler) { handlers_[std::move(name)].click = std::move(handler); }
 void Form::onMouseDown(std::string name, MouseHandler handler) {

@@ -71,6 +71,9 @@ public:
     Line& line(std::string_view name, int index = kNoIndex);
     ComboBox& combo(std::string_view name, int index = kNoIndex);
     Timer& timer(std::string_view name, int index = kNoIndex);
+    CheckBox& check(std::string_view name, int index = kNoIndex);
+    TextBox& textBox(std::string_view name, int index = kNoIndex);
+    FileListBox& fileList(std::string_view name, int index = kNoIndex);
     Control& control(std::string_view name, int index = kNoIndex);
 
     // Handlers by control name; the form's own name addresses the form's background.
@@ -88,6 +91,8 @@ private:
     friend class Application;
     friend class Control;
     friend class ComboBox;
+    friend class CheckBox;
+    friend class FileListBox;
     friend class Layout;
     friend class Timer;
 

@@ -19,6 +19,20 @@ MouseButton buttonOf(Uint8 sdlButton) {
     }
 }
 
+Key keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Return;
+        default: return Key::None;
+    }
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow() {
@@ -35,9 +49,11 @@ SdlWindow::SdlWindow() {
     if (!texture_) throw std::runtime_error(std::string("cannot make the screen texture: ") + SDL_GetError());
     SDL_SetWindowGrab(window_, SDL_TRUE);
     SDL_ShowCursor(SDL_ENABLE);
+    SDL_StartTextInput();
 }
 
 SdlWindow::~SdlWindow() {
+    SDL_StopTextInput();
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -75,6 +91,17 @@ std::optional<InputEvent> SdlWindow::translate(const SDL_Event& event) {
             out.y = p.y;
             out.button = button;
             out.inScreen = box.onScreen(event.button.x, event.button.y);
+            return out;
+        }
+        case SDL_TEXTINPUT:
+            out.kind = InputEvent::Kind::Text;
+            out.text = event.text.text;
+            return out;
+        case SDL_KEYDOWN: {
+            const Key key = keyOf(event.key.keysym.sym);
+            if (key == Key::None) return std::nullopt;
+            out.kind = InputEvent::Kind::Key;
+            out.key = key;
             return out;
         }
         default:

@@ -95,6 +95,20 @@ void FormHarness::click(toolkit::Form& form, std::string_view name, int index, i
     click(p.x, p.y, button);
 }
 
+void FormHarness::type(const std::string& text) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Text;
+    event.text = text;
+    app.dispatch(event);
+}
+
+void FormHarness::key(platform::Key key) {
+    InputEvent event;
+    event.kind = InputEvent::Kind::Key;
+    event.key = key;
+    app.dispatch(event);
+}
+
 void FormHarness::quit() { send(InputEvent::Kind::Quit, pointer.at.x, pointer.at.y, 0); }
 
 const toolkit::Picture& FormHarness::frame() { return app.composeFrame(); }

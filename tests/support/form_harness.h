@@ -8,6 +8,7 @@
 //   h.advance(1000);                        // a 25 ms timer fires 40 times
 //   h.click(game, "Command1", 7);           // press and release the left button over Command1(7)
 //   h.press(game, "picScroll", kNoIndex, kRightButton, {100, 200});   // at a pixel of its image
+//   h.click(game, "txtsavename"); h.type("mytown"); h.key(platform::Key::Backspace);
 //   EXPECT_EQ(game.label("buildcurrent").caption(), "Current:Road");
 //   h.saveFrame("game_start.png");          // under HAMLET_ARTIFACT_DIR for a person to look at
 
@@ -65,6 +66,10 @@ public:
                  int button = toolkit::kLeftButton, std::optional<LocalPoint> at = std::nullopt);
     void click(toolkit::Form& form, std::string_view name, int index = toolkit::kNoIndex,
                int button = toolkit::kLeftButton, std::optional<LocalPoint> at = std::nullopt);
+
+    // The keyboard: text typed (one Text event) and an editing key; both go to the focused text box.
+    void type(const std::string& text);
+    void key(platform::Key key);
 
     // A Quit request from the window.
     void quit();
