@@ -143,17 +143,19 @@ void paintVillage(Painting& p) {
 }
 
 // --- the foreground -----------------------------------------------------------------------------------
-// Two old trees at the screen's sides frame the valley.
-struct FramingTree {
+// Trees on the slopes at both sides, and near the screen's corners larger ones that frame the valley; far
+// ones first.
+struct SlopeTree {
     double x, base, scale;
     bool slim;
 };
-constexpr FramingTree kFramingTrees[] = {
-    {70, 560, 2.6, true}, {22, 600, 4.0, false}, {96, 612, 3.4, false},
-    {742, 590, 2.6, true}, {786, 606, 3.8, false},
+constexpr SlopeTree kSlopeTrees[] = {
+    {684, 418, 0.9, false}, {40, 420, 1.0, false}, {716, 446, 1.1, true},  {96, 452, 1.2, true},
+    {150, 500, 1.4, false}, {70, 560, 2.6, true},  {22, 600, 4.0, false},  {742, 590, 2.6, true},
+    {786, 606, 3.8, false}, {96, 612, 3.4, false},
 };
-void framingTrees(Painting& p) {
-    for (const FramingTree& t : kFramingTrees) tree(p, t.x, t.base, t.scale, t.slim);
+void slopeTrees(Painting& p) {
+    for (const SlopeTree& t : kSlopeTrees) tree(p, t.x, t.base, t.scale, t.slim);
 }
 
 }  // namespace
@@ -162,7 +164,7 @@ Painting background() {
     Painting p(kScreenWidth, kScreenHeight, Colour{});
     p.fill({0, 0, kScreenWidth, kScreenHeight}, landscapeAt);
     paintVillage(p);
-    framingTrees(p);
+    slopeTrees(p);
     return p;
 }
 

@@ -39,6 +39,8 @@ const Colour kDawnTint = rgb(268, 250, 226) * (1 / 255.0);
 
 // --- the river ----------------------------------------------------------------------------------------
 constexpr double kRiverWidth = 0.14;
+// Farther off the river fades into the fields under the mist.
+constexpr double kRiverFades = 4.5, kRiverReach = 7.5;
 const Colour kRiverNear = rgb(78, 128, 182);
 const Colour kRiverFar = rgb(214, 190, 190);
 const Colour kRiverBank = rgb(86, 80, 56);
@@ -119,17 +121,16 @@ Colour floorColour(double x, double y) {
     const double rows = y - kHorizonRow;
     const double offCourse = std::fabs(f.across - riverCourse(f.depth)) * rows;  // in pixels
     const double halfWidth = kRiverWidth / 2 * rows;
-    Colour c;
+    const Colour land = field(f, y);
+    Colour c = land;
     if (offCourse < halfWidth) {
         const double ripple = wave(f.depth * 14 + 0.2 * wave(f.across * 30));
         const double nearness = std::sqrt(clamp01(rows / kFloorReach));
         c = mix(kRiverFar, kRiverNear, nearness) * (1 + 0.06 * ripple);
     } else if (offCourse < halfWidth + std::fmax(1.0, 0.01 * rows)) {
         c = kRiverBank;
-    } else {
-        c = field(f, y);
     }
-    return c * kDawnTint;
+    return mix(c, land, smoothstep(kRiverFades, kRiverReach, f.depth)) * kDawnTint;
 }
 
 // A near hill: lit where its slope faces the sun at the left, in shade where it faces right.
