@@ -7,8 +7,10 @@ namespace {
 
 // The plank leaves a column and a row for its shadow on the panel.
 constexpr Box kPlank{0, 0, kButtonWidth - 1, kButtonHeight - 1};
-// A shade darker than the side panel's frame, so black captions and yellow ones both read on it.
-constexpr double kPlankTone = 0.9;
+// A shade darker than the side panel's frame, so black captions and yellow ones both read on it, and its grain
+// a little calmer.
+constexpr double kPlankTone = 0.91;
+constexpr double kCalmGrain = 0.35;
 constexpr double kLitEdge[] = {1.22, 1.1};
 constexpr double kShadedEdge[] = {0.7, 0.86};
 constexpr double kShadowKeeps = 0.72;
@@ -24,7 +26,8 @@ Colour plankAt(int x, int y) {
     else if (left < 2 && left <= bottom) light = kLitEdge[left];
     else if (bottom < 2) light = kShadedEdge[bottom];
     else if (right < 2) light = kShadedEdge[right];
-    return panel::woodAt(x, y, true) * kPlankTone * light;
+    const Colour wood = mix(panel::woodAt(x, y, true), panel::kWood, kCalmGrain);
+    return wood * kPlankTone * light;
 }
 
 void paintPeg(Painting& p, double cx, double cy) {
