@@ -45,6 +45,27 @@ TEST(MenuPictures, EachHasTheSizeOfTheControlThatShowsIt) {
     }
 }
 
+// The title, the button and the ticks stand on flat colours of the form and are opaque, so their surround
+// must be that colour.
+TEST(MenuPictures, TheSmallPicturesStandOnTheColourUnderThem) {
+    const Pixel kPanelColour = toolkit::rgb(140, 179, 242), kEntryColour = toolkit::rgb(203, 221, 241);
+    struct Corner {
+        const char* file;
+        int x, y;
+        Pixel under;
+    };
+    const Corner corners[] = {
+        {"title.png", 0, 0, kPanelColour},        {"title.png", 192, 40, kPanelColour},
+        {"button.png", 154, 0, kPanelColour},     {"button.png", 0, 32, kPanelColour},
+        {"tick_done.png", 0, 0, kEntryColour},    {"tick_open.png", 0, 0, kEntryColour},
+    };
+    for (const Corner& c : corners) {
+        const auto picture = menuPicture(c.file);
+        ASSERT_TRUE(picture.has_value()) << c.file;
+        EXPECT_EQ(picture->at(c.x, c.y), c.under) << c.file << " at " << c.x << ", " << c.y;
+    }
+}
+
 // The caption of a menu item: a transparent label of 145 x 25 at (8, 5) on the button, its text centred.
 const toolkit::Font kCaptionFont{"Comic Sans MS", 11.25, true};
 const Rect kCaptionBox{8, 5, 145, 25};
@@ -123,6 +144,27 @@ TEST(MenuPictures, MainMenuMockUp) {
         drawCaption(screen, left + kItemLeft, itemTop, kCaptions[i], i == kLitItem ? kHoverYellow : toolkit::kBlack);
     }
     EXPECT_TRUE(toolkit::savePng(screen, (fs::path(HAMLET_ARTIFACT_DIR) / "menu_main_mockup.png").string()));
+}
+
+// Two puzzle entries as the list shows them, one solved and one not, each tick 24 pixels in from its entry's
+// left edge and 8 down.
+TEST(MenuPictures, PuzzleEntriesMockUp) {
+    const Pixel kEntryColour = toolkit::rgb(203, 221, 241);
+    constexpr int kEntryWidth = 145, kEntryHeight = 25, kTickLeft = 24, kTickTop = 8, kGap = 7;
+    const auto done = menuPicture("tick_done.png");
+    const auto open = menuPicture("tick_open.png");
+    ASSERT_TRUE(done && open);
+    toolkit::Picture sheet(kEntryWidth + 2 * kGap, 2 * kEntryHeight + 3 * kGap, toolkit::rgb(140, 179, 242));
+    toolkit::Canvas canvas(sheet, {0, 0, sheet.width(), sheet.height()});
+    const toolkit::Font font{"Comic Sans MS", 11.25, true};
+    const char* captions[] = {"Mission 1", "Mission 2"};
+    for (int i = 0; i < 2; ++i) {
+        const Rect entry{kGap, kGap + i * (kEntryHeight + kGap), kEntryWidth, kEntryHeight};
+        canvas.fill(entry, kEntryColour);
+        canvas.textBox(entry, font, captions[i], toolkit::kBlack, toolkit::Alignment::Center, false, false);
+        canvas.picture(i == 0 ? *done : *open, entry.x + kTickLeft, entry.y + kTickTop);
+    }
+    EXPECT_TRUE(toolkit::savePng(sheet, (fs::path(HAMLET_ARTIFACT_DIR) / "menu_puzzle_entries.png").string()));
 }
 
 }  // namespace
