@@ -51,6 +51,17 @@ TEST_F(TutorialCheck, CompletedInJanuaryOfTheDeadlineYear) {
     EXPECT_EQ(kept.tempValue, 0);
 }
 
+// A mission file that cannot be written is told on the news bar; the mission is completed all the same.
+TEST_F(TutorialCheck, AMissionFileThatCannotBeWrittenIsToldOnTheNewsBar) {
+    fs::create_directory(missionFilePath(folder.string(), 1));
+    storeAfterMeal(500);
+    monthStartInto(1715);
+    EXPECT_EQ(result(), "MISSION COMPLETED");
+    EXPECT_EQ(news(), "The city could not be kept for the next mission");
+    EXPECT_EQ(progressText(), "1,7,0,0,1,0,0,0,0,0,0,0\r\n");
+    EXPECT_TRUE(game.timer("Timer9").enabled());
+}
+
 TEST_F(TutorialCheck, FailedOneShortOnlyShowsAndTheClockRunsOn) {
     storeAfterMeal(499);
     monthStartInto(1715);
