@@ -64,6 +64,8 @@ double middleRidge(double x) { return 276 - 64 * sides(x) + wander(x, 70, 10, 51
 double leftRidge(double x) { return 300 + 0.62 * x + wander(x, 90, 14, 515); }
 double rightRidge(double x) { return 300 + 0.58 * (kScreenWidth - x) + wander(x, 90, 14, 517); }
 constexpr double kFloorTop = 296;
+// The floor fades into the mist between these depths, and the middle hills toward their feet.
+constexpr double kFloorClear = 5, kFloorLost = 18, kHillFeet = 24, kThickestMist = 0.88;
 
 Colour sky(double x, double y) {
     const double t = y / kHorizonRow;
@@ -95,7 +97,8 @@ Colour middleHills(double x, double y) {
     const double texture = periodicNoise(x / 9.0, y / 5.0, 256, 531);
     Colour c = kMiddleHills * (0.95 + 0.1 * texture);
     if (below < 1) c = c * 0.8;
-    return mix(c, kSkyLow, 0.2 + 0.2 * clamp01(below / 30));
+    c = mix(c, kSkyLow, 0.2 + 0.2 * clamp01(below / 30));
+    return mix(c, kMist, kThickestMist * smoothstep(kFloorTop - kHillFeet, kFloorTop, y));
 }
 
 Colour field(FloorPoint f, double y) {
@@ -130,7 +133,8 @@ Colour floorColour(double x, double y) {
     } else if (offCourse < halfWidth + std::fmax(1.0, 0.01 * rows)) {
         c = kRiverBank;
     }
-    return mix(c, land, smoothstep(kRiverFades, kRiverReach, f.depth)) * kDawnTint;
+    c = mix(c, land, smoothstep(kRiverFades, kRiverReach, f.depth)) * kDawnTint;
+    return mix(c, kMist, kThickestMist * smoothstep(kFloorClear, kFloorLost, f.depth));
 }
 
 // A near hill: lit where its slope faces the sun at the left, in shade where it faces right.
