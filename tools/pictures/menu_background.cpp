@@ -25,10 +25,15 @@ constexpr std::uint32_t kVillageSeed = 571;
 constexpr double kNearestHouse = 1.12, kHouseSpread = 1.7;
 constexpr double kNearestTree = 1.05, kTreeSpread = 3.4;
 constexpr double kShadowKeeps = 0.78;
+// The church stands on the right bank, in the middle of the village.
+constexpr double kChurchDepth = 1.5, kChurchFromRiver = 0.34;
+// A house's variant picks its roof and whether a window is lit: every third house is awake already.
+constexpr int kHouseVariants = 12, kLitEvery = 3;
 
 // How far each thing is softened by the morning haze, by its row.
 double hazeAt(double x, double y) { return std::max(mistAt(x, y), 0.35 * (1 - clamp01(scaleAt(y) * 2.2))); }
 
+// Drawing one thing of the valley in the haze of its row: its colours and its outline fade toward the mist.
 struct Sketch {
     Painting& p;
     double haze;
@@ -115,9 +120,9 @@ std::vector<Standing> village() {
         const double depth = kNearestHouse + kHouseSpread * hashUnit(i, 0, kVillageSeed);
         const double bank = i % 2 == 0 ? 1 : -1.6;  // more houses on the right bank
         const double across = riverCourse(depth) + bank * (0.1 + 0.22 * hashUnit(i, 1, kVillageSeed));
-        things.push_back({depth, across, Standing::House, static_cast<int>(hash(i, 2, kVillageSeed) % 12)});
+        things.push_back({depth, across, Standing::House, static_cast<int>(hash(i, 2, kVillageSeed) % kHouseVariants)});
     }
-    things.push_back({1.5, riverCourse(1.5) + 0.34, Standing::Church, 0});
+    things.push_back({kChurchDepth, riverCourse(kChurchDepth) + kChurchFromRiver, Standing::Church, 0});
     for (int i = 0; i < kTrees; ++i) {
         const double depth = kNearestTree + kTreeSpread * hashUnit(i, 3, kVillageSeed);
         const double across = -0.95 + 1.9 * hashUnit(i, 4, kVillageSeed);
@@ -133,7 +138,7 @@ void paintVillage(Painting& p) {
         const double base = rowOf(s.depth), x = columnOf({s.across, s.depth}), k = scaleAt(base);
         switch (s.kind) {
             case Standing::House:
-                house(p, x, base, k, kRoofs[s.variant % kRoofKinds], s.variant % 3 == 0);
+                house(p, x, base, k, kRoofs[s.variant % kRoofKinds], s.variant % kLitEvery == 0);
                 break;
             case Standing::Church: church(p, x, base, k); break;
             case Standing::Tree: tree(p, x, base, k, false); break;
