@@ -35,6 +35,7 @@ const Colour kFieldColours[] = {palette::kGrass, palette::kGrassLight, rgb(206, 
                                 palette::kGrassDark, rgb(142, 164, 70), palette::kGrass};
 constexpr int kFieldKinds = sizeof(kFieldColours) / sizeof(kFieldColours[0]);
 constexpr double kFieldWidth = 0.55, kFieldDepth = 0.3, kFieldSkew = 0.25, kFieldStagger = 0.6;
+// The low sun warms the fields: a little more red, a little less blue.
 const Colour kDawnTint = rgb(268, 250, 226) * (1 / 255.0);
 
 // --- the river ----------------------------------------------------------------------------------------
@@ -45,7 +46,7 @@ const Colour kRiverNear = rgb(78, 128, 182);
 const Colour kRiverFar = rgb(214, 190, 190);
 const Colour kRiverBank = rgb(86, 80, 56);
 
-// Rows above which the wide valley's sides rise: 0 at the middle column, 1 at the screen's sides.
+// How far the valley's sides have risen: 0 at the middle column, 1 at the screen's sides.
 double sides(double x) {
     const double u = (x - kMiddleColumn) / kMiddleColumn;
     return u * u;
