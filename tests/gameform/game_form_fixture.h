@@ -1,6 +1,7 @@
 #pragma once
 // The game form on the headless harness, with the board's real pictures when the program folder has
-// them and a synthetic set otherwise.
+// them and a synthetic set otherwise, in a program folder of the test's own: config.dat and the files the
+// game writes stay the test's.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "frontend/first_menu.h"
 #include "tests/board/board_fixture.h"
 #include "tests/support/form_harness.h"
+#include "tests/support/scratch_folder.h"
 #include "toolkit/controls.h"
 
 namespace game::testing {
@@ -34,9 +36,19 @@ inline int mapSideFor(int mission) {
     return 18;
 }
 
+// A scratch program folder that takes the panels' pictures from the real one.
+struct ProgramFolder : test_support::ScratchFolder {
+    ProgramFolder() : ScratchFolder("program") {
+        for (const char* pictures : {"panel", "menu"})
+            test_support::fs::create_directory_symlink(test_support::fs::path(HAMLET_BIN_DIR) / pictures,
+                                                       test_support::fs::path(string()) / pictures);
+    }
+};
+
 struct GameFormTest : ::testing::Test {
+    ProgramFolder folder;
     StrictBounds strict;
-    test_support::FormHarness h;
+    test_support::FormHarness h{folder.string()};
     HandOver handOver;
     FirstMenu menu{h.app, handOver};
     GameForm game{h.app, handOver, boardPictures(), menu};

@@ -27,33 +27,10 @@ inline MenuRow menuRow(int mission) {
     return rows[mission];
 }
 
-// A scratch program folder that takes the side panel's pictures from the real one.
-struct ProgramFolder : ScratchFolder {
-    ProgramFolder() : ScratchFolder("missions") {
-        fs::create_directory_symlink(fs::path(HAMLET_BIN_DIR) / "panel", fs::path(string()) / "panel");
-    }
-};
-
-struct MissionTest : ::testing::Test {
+struct MissionTest : GameFormTest {
     static constexpr int kTickMs = 1000;
 
-    ProgramFolder folder;
-    StrictBounds strict;
-    test_support::FormHarness h{folder.string()};
-    HandOver handOver;
-    FirstMenu menu{h.app, handOver};
-    GameForm game{h.app, handOver, boardPictures(), menu};
-
-    MissionTest() {
-        h.pointer.at = {400, 300};
-        h.random.setFallback([n = 0u]() mutable {
-            n = n * 1103515245u + 12345u;
-            return ((n >> 8) & 0xFFFF) / 65536.0;
-        });
-        handOver.startGoldLevel = 2;
-    }
-
-    GameState& s() { return game.state(); }
+    MissionTest() { handOver.startGoldLevel = 2; }
 
     // The briefing's Play for campaign entry `mission`: the game form loads as the menu shows it.
     void playCampaign(int mission) {

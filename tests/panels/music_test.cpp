@@ -22,10 +22,10 @@ struct Music : GameFormTest {
     }
     void choose(const std::string& entry) { ASSERT_TRUE(game.combo("Combo1").setText(entry)); }
     toolkit::Timer& player() { return game.timer("Timer100"); }
-    static std::string file(int track) {
-        return platform::joinPath(HAMLET_BIN_DIR, "theme" + std::to_string(track) + ".Mid");
+    std::string file(int track) const {
+        return platform::joinPath(folder.string(), "theme" + std::to_string(track) + ".Mid");
     }
-    static Commands started(int track) { return {"close", "open " + file(track), "play"}; }
+    Commands started(int track) const { return {"close", "open " + file(track), "play"}; }
     static Commands joined(Commands a, const Commands& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
