@@ -7,27 +7,19 @@
 
 #include "platform/files.h"
 #include "simulation/progress_file.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("hamlet_" + name + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-}  // namespace
+using test_support::ScratchFolder;
 
 TEST(Files, ListsMatchesCaseInsensitivelySorted) {
-    const fs::path dir = freshFolder("list");
+    const ScratchFolder folder("list");
+    const fs::path dir = folder.string();
     for (const char* name : {"b.sav", "A.SAV", "notes.txt", "c.Sav", "sav", "x.sav.bak"}) std::ofstream(dir / name) << "x";
     fs::create_directory(dir / "folder.sav");
     EXPECT_EQ(platform::listMatching(dir.string(), "*.sav"), (std::vector<std::string>{"A.SAV", "b.sav", "c.Sav"}));
     EXPECT_TRUE(platform::listMatching((dir / "missing").string(), "*.sav").empty());
-    fs::remove_all(dir);
 }
 
 TEST(Files, JoinsWithSlash) {
@@ -40,7 +32,8 @@ TEST(Files, ExecutableFolderHoldsThisTest) {
 }
 
 TEST(ProgressFile, MissingFileIsCreatedAsTwelveZerosAndAnExistingOneIsKept) {
-    const fs::path dir = freshFolder("progress");
+    const ScratchFolder folder("progress");
+    const fs::path dir = folder.string();
     ASSERT_TRUE(game::ensureProgressFile(dir.string()));
     std::ifstream in(dir / "config.dat", std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -50,5 +43,4 @@ TEST(ProgressFile, MissingFileIsCreatedAsTwelveZerosAndAnExistingOneIsKept) {
     ASSERT_TRUE(game::ensureProgressFile(dir.string()));
     std::ifstream again(dir / "config.dat", std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), "4,0,1,0,1,0,0,0,0,0,0,0\r\n");
-    fs::remove_all(dir);
 }
