@@ -45,6 +45,7 @@ int runGame() {
     game::HandOver handOver;
     game::FirstMenu menu(app, handOver);
     game::GameForm gameForm(app, handOver, *slots, menu);
+    menu.setGameForm(gameForm);
 
     // Until the menu lets the player choose, the game opens straight on open play.
     game::resetMenuDefaults(handOver);

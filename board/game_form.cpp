@@ -54,6 +54,7 @@ GameForm::GameForm(toolkit::Application& app, HandOver& handOver, const SlotPict
     registerDemoHandlers();
     registerEndHandlers();
     registerQuakeHandlers();
+    registerSaveLoadHandlers();
     onTimer("Timer14", [this](int) { puzzleCheckTick(); });
 }
 
@@ -85,9 +86,6 @@ void GameForm::onLoad() {
     DrawContext c = drawContext();
     paintDecorations(c);
 }
-
-// The load screen comes with the saved-game panels.
-void GameForm::OpenLoadScreen() {}
 
 DrawContext GameForm::drawContext() { return DrawContext{*state_, slots_, *canvas_, handOver_.missionNo}; }
 

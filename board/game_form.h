@@ -113,6 +113,10 @@ private:
     // (simulation/earthquake.cpp). Each registers its own handlers.
     void registerEndHandlers();
     void registerQuakeHandlers();
+
+    // The save panel, the load panel, the load screen and the deferred loader (simulation/save_panel.cpp,
+    // simulation/load_panel.cpp). OpenLoadScreen is the third start path of the form's load.
+    void registerSaveLoadHandlers();
     // Closes the music, shows the menu and unloads the game form: every way out of a game ends so.
     void returnToMenu();
     void showObjectives();
