@@ -107,22 +107,21 @@ private:
     void toggleWalkers();
     void clearWalkers();
 
-    void puzzleCheckTick();
-
     // The end of a game and the objectives panel (simulation/game_end.cpp), and the earthquake
     // (simulation/earthquake.cpp). Each registers its own handlers.
     void registerEndHandlers();
     void registerQuakeHandlers();
 
-    // The save panel, the load panel, the load screen and the deferred loader (simulation/save_panel.cpp,
-    // simulation/load_panel.cpp). OpenLoadScreen is the third start path of the form's load.
-    void registerSaveLoadHandlers();
     // Closes the music, shows the menu and unloads the game form: every way out of a game ends so.
     void returnToMenu();
     void showObjectives();
     void quakeTick();
     void quakeDamage();
     void repaintAfterQuake();
+
+    // The save panel, the load panel, the load screen and the deferred loader (simulation/save_panel.cpp,
+    // simulation/load_panel.cpp). OpenLoadScreen is the third start path of the form's load.
+    void registerSaveLoadHandlers();
 
     // The game tick, the month start and its events, ratings and statistics (simulation/game_tick.cpp and
     // the files beside it). Registers its own handlers.
@@ -144,6 +143,7 @@ private:
     // The campaign check at a month start (simulation/mission_check.cpp), the campaign continuation
     // (simulation/campaign_continuation.cpp) and the puzzle check (simulation/puzzle_check.cpp).
     void CheckMission();
+    void puzzleCheckTick();
     void missionCompleted();
     void missionFailed();
     // The result frame over the board (simulation/result_frame.cpp).
