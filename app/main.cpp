@@ -7,7 +7,7 @@
 #include "board/game_form.h"
 #include "board/slot_pictures.h"
 #include "frontend/first_menu.h"
-#include "frontend/hand_over.h"
+#include "frontend/startup.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_audio.h"
@@ -47,10 +47,7 @@ int runGame() {
     game::GameForm gameForm(app, handOver, *slots, menu);
     menu.setGameForm(gameForm);
 
-    // Until the menu lets the player choose, the game opens straight on open play.
-    game::resetMenuDefaults(handOver);
-    game::chooseOpenPlay(handOver);
-    gameForm.show();
+    game::startUp(menu.displayModes(), menu);
     app.run(window);
     return 0;
 }

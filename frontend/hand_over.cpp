@@ -3,6 +3,7 @@
 namespace game {
 
 void resetMenuDefaults(HandOver& h) {
+    h.openDifficulty = kDefaultDifficulty;
     h.mapSide = 24;
     h.fertility = 1;
     h.startGoldLevel = 2;

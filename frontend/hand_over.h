@@ -7,8 +7,10 @@ namespace game {
 
 constexpr int kOpenPlayMission = 15;
 constexpr int kStartYear = 1715;
+constexpr int kDefaultDifficulty = 100;  // the open-play difficulty shown, in percent
 
-// What every load of the menu form resets: the open-play defaults, the load flag and the sound switch.
+// What every load of the menu form resets: the open-play defaults, the load flag, the mission code (open
+// play until config.dat gives the progress) and the sound switch.
 void resetMenuDefaults(HandOver& h);
 
 // Open play on the chosen settings: a fresh map from the start year.
