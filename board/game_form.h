@@ -122,6 +122,28 @@ private:
     // The save panel, the load panel, the load screen and the deferred loader (simulation/save_panel.cpp,
     // simulation/load_panel.cpp). OpenLoadScreen is the third start path of the form's load.
     void registerSaveLoadHandlers();
+    void openSavePanel();
+    void saveGame();
+    void cancelSave();
+    void openLoadPanel();
+    void ShowLoadFrame();
+    void pointFileListsAtProgramFolder();
+    void startLoad();
+    void pauseForLoad();
+    void loadDeferred();
+    // Takes the whole file only when it was read to its end and holds a game that can run.
+    bool readSavedGame();
+    void showLoadedGame();
+    void restartLoadedGame();
+    void keepGameAfterFailedLoad();
+    void cancelLoad();
+    void returnFromLoadScreen();
+    // What the Load button stopped or moved of the running game, given back when the file cannot be read.
+    struct BeforeLoad {
+        int boardLeft = 0, boardTop = 0, scrollX = 0, scrollY = 0;
+        bool quake = false, collapse = false;
+    };
+    BeforeLoad beforeLoad_;
 
     // The game tick, the month start and its events, ratings and statistics (simulation/game_tick.cpp and
     // the files beside it). Registers its own handlers.

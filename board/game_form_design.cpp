@@ -446,8 +446,7 @@ void addOptions(Rows& rows) {
     addCloseButton(rows, "Command17", "gamemenu", 189, 28, 29);
 }
 
-// The SAVE GAME panel. The name box, its ".SAV" box and the list of saved games come with the text box and
-// the file list.
+// The SAVE GAME panel: a new name typed beside its fixed ".SAV", or a saved game chosen from the list.
 void addSavePanel(Rows& rows) {
     constexpr int kWidth = 265;
     constexpr int kHeight = 289;
@@ -463,12 +462,15 @@ void addSavePanel(Rows& rows) {
                        .caption("Enter a new game name:")
                        .font(comic(12))
                        .transparent());
+    rows.push_back(textBox("txtsavename").in("framesave").place(16, 56, 177, 25).font(comic(12)));
+    rows.push_back(textBox("Text7").in("framesave").place(193, 56, 56, 25).text(".SAV").font(comic(12)).disabled());
     rows.push_back(label("saveListLabel")
                        .in("framesave")
                        .place(16, 88, 233, 20)
                        .caption("Or select an old one:")
                        .font(comic(12))
                        .transparent());
+    rows.push_back(fileListBox("File2").in("framesave").place(16, 112, 233, 121).pattern("*.sav"));
     rows.push_back(button("cmdsave")
                        .in("framesave")
                        .place(16, 245, 105, 32)
@@ -485,7 +487,7 @@ void addSavePanel(Rows& rows) {
                        .font(comic(12)));
 }
 
-// The LOAD GAME panel. The list of saved games comes with the file list.
+// The LOAD GAME panel: the list of saved games.
 void addLoadPanel(Rows& rows) {
     constexpr int kWidth = 265;
     constexpr int kHeight = 249;
@@ -501,6 +503,7 @@ void addLoadPanel(Rows& rows) {
                        .caption("Select a game from the list")
                        .font(comic(12))
                        .transparent());
+    rows.push_back(fileListBox("File1").in("frameload").place(16, 56, 233, 141).pattern("*.sav"));
     rows.push_back(button("cmdload")
                        .in("frameload")
                        .place(16, 209, 105, 32)

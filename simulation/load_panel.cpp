@@ -1,9 +1,271 @@
-// The load panel, the load screen and the deferred loader.
+// The load panel, the load screen and the deferred loader. The Load button clears the board and shows the
+// banner; half a second later the loader reads the file, rebuilds what the file does not hold, redraws
+// the board and goes on in the information mode. A file that cannot be read leaves the game as it was
+// (or the load screen, when there was no game) and says so on the news bar.
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "board/drawing.h"
 #include "board/game_form.h"
+#include "board/geometry.h"
+#include "board/number_text.h"
+#include "board/terrain.h"
+#include "platform/files.h"
+#include "platform/window.h"
+#include "simulation/game_state_file.h"
+#include "simulation/road_pictures.h"
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
 
 namespace game {
+namespace {
 
-void GameForm::OpenLoadScreen() {}
+constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
+constexpr int kOptionsLeft = 250;
+constexpr int kOptionsTop = 210;
+constexpr int kInfoTool = 11;
+constexpr int kFirstPuzzle = 20;
+constexpr int kLastPuzzle = 29;
+constexpr const char* kLoadError = "Error loading saved game";
+constexpr const char* kNoChoice = "Please select a game for loading";
+constexpr const char* kNotRead = "That saved game could not be read";
+
+struct SpeedCaption {
+    int speedTicks;
+    const char* caption;
+};
+constexpr std::array<SpeedCaption, 3> kSpeedCaptions{{{16, "Fast"}, {25, "Normal"}, {34, "Slow"}}};
+
+// The toolbar labels the unlock flags enable: unlocked(1) Church, (2) School, (3) Doctor, (4) Tavern.
+constexpr int kLockedToolLabels[] = {2, 3, 4, 5};
+struct Unlocks {
+    int flag;
+    int toolLabel;
+};
+constexpr std::array<Unlocks, 4> kUnlockedTools{{{1, 4}, {2, 2}, {3, 5}, {4, 3}}};
+
+// The puzzle bar's goal after a load, by puzzle 20..29.
+constexpr std::array<const char*, 10> kPuzzleGoals{{
+    "Goal: 60 people",
+    "Goal: Place 22 residences on the map",
+    "Goal: 1600 golds in one year",
+    "Goal: 200 people",
+    "Goal: Place 23 residences on the map",
+    "Goal: 1050 golds in one year",
+    "Goal: 450 people",
+    "Goal: 900 people",
+    "Goal: Place 24 residences on the map",
+    "Goal: 2000 golds in one year",
+}};
+
+// A game whose months have no length cannot run: the game clock divides by it.
+bool monthsHaveALength(const GameState& s) { return s.ticksPerMonth > 0 && s.speedTicks > 0; }
+
+void centreOn(toolkit::Frame& panel, int width, int height) {
+    panel.move((width - panel.width()) / 2, (height - panel.height()) / 2);
+    panel.setVisible(true);
+}
+
+}  // namespace
+
+// Every load of the form points both lists at the program's folder, where the save panel writes.
+void GameForm::pointFileListsAtProgramFolder() {
+    const std::string& folder = app().services().programFolder;
+    fileList("File1").setPath(folder);
+    fileList("File2").setPath(folder);
+}
+
+// The load screen: a blank board with the LOAD GAME panel, and no game time passing.
+void GameForm::OpenLoadScreen() {
+    pointFileListsAtProgramFolder();
+    if (handOver_.loadOnly != 1) return;
+    frame("frameload").setVisible(false);
+    frame("Frame6").setVisible(false);
+    frame("tileinfo").setVisible(false);
+    cursorOutlineVisible(false);
+    timer("Timer5").setEnabled(false);
+    timer("Timer6").setEnabled(false);
+    drawFull();
+    picture("picScroll").cls();
+    fileList("File1").refresh();
+    centreOn(frame("frameload"), platform::kScreenWidth, platform::kScreenHeight);
+    timer("Timer2").setEnabled(false);
+    timer("Timer6").setEnabled(false);
+    timer("Timer7").setEnabled(false);
+}
+
+void GameForm::openLoadPanel() {
+    playSound("sound1.wav");
+    frame("gamemenu").setVisible(false);
+    fileList("File1").refresh();
+    ShowLoadFrame();
+}
+
+void GameForm::ShowLoadFrame() { centreOn(frame("frameload"), kPanelSquare, kPanelSquare); }
+
+void GameForm::startLoad() {
+    playSound("sound1.wav");
+    if (fileList("File1").fileName().empty()) {
+        app().services().messageBox.show(kNoChoice, kLoadError);
+        return;
+    }
+    GameState& s = *state_;
+    if (frame("Frame21").visible()) {
+        frame("Frame21").setVisible(false);
+        timer("Timer14").setEnabled(false);
+    }
+    picture("picScroll").cls();
+    if (handOver_.loadOnly == 1) {
+        s.musicSec = 0;
+        s.musicMode = 0;
+        s.autoTrack = 0;
+        combo("Combo1").setText("Auto play");
+    }
+    timer("Timer3").setEnabled(true);
+    frame("frameload").setVisible(false);
+    frame("Frame6").setVisible(false);
+    frame("tileinfo").setVisible(false);
+    frame("Frame2").setVisible(false);
+    centreOn(frame("Frametoload"), platform::kScreenWidth, platform::kScreenHeight);
+    cursorOutlineVisible(false);
+    timer("Timer5").setEnabled(false);
+    pauseForLoad();
+    picture("picScroll").move(kBoardHomeLeft, kBoardHomeTop);
+    s.scrollX = 0;
+    s.scrollY = 0;
+    timer("Timer6").setEnabled(false);
+}
+
+// A pending collapse or earthquake belongs to the board being replaced: it is stopped here, and given
+// back with the board's place only when the file cannot be read.
+void GameForm::pauseForLoad() {
+    const toolkit::PictureBox& board = picture("picScroll");
+    beforeLoad_ = {board.left(), board.top(), state_->scrollX, state_->scrollY, timer("Timer12").enabled(),
+                   timer("Timer8").enabled()};
+    timer("Timer12").setEnabled(false);
+    timer("Timer8").setEnabled(false);
+}
+
+void GameForm::loadDeferred() {
+    cursorOutlineVisible(false);
+    if (!readSavedGame()) {
+        keepGameAfterFailedLoad();
+        return;
+    }
+    // The game clock ran on during the banner and may have started either of them.
+    timer("Timer12").setEnabled(false);
+    timer("Timer8").setEnabled(false);
+    picture("picScroll").move(kBoardHomeLeft, kBoardHomeTop);
+    showLoadedGame();
+    restartLoadedGame();
+}
+
+bool GameForm::readSavedGame() {
+    const toolkit::FileListBox& list = fileList("File1");
+    if (list.fileName().empty()) return false;
+    auto game = std::make_unique<GameState>(*state_);
+    HandOver handOver = handOver_;
+    const std::string path = platform::joinPath(list.path(), list.fileName());
+    if (ReadGameState(path, *game, handOver) != ReadStatus::Read || !monthsHaveALength(*game)) return false;
+    *state_ = *game;
+    handOver_ = handOver;
+    return true;
+}
+
+// What the file does not hold is rebuilt or reset, and the board drawn again in the normal view.
+void GameForm::showLoadedGame() {
+    GameState& s = *state_;
+    s.spare[1] = 0;
+    s.toolSize = 1;
+    s.roadRemoved = 0;
+    s.cellCount = 0;
+    timer("Timer7").setEnabled(s.spritesOn == 1);
+    timer("Timer6").setEnabled(false);
+    readmap(s, handOver_, app().services().random, timer("Timer3").enabled());
+    s.viewMode = 0;
+    drawFull();
+    deriveRoadPictures(s);
+    ShowViewMode();
+    label("para1").setCaption(numberText(s.gold));
+    label("tarih").setCaption(numberText(s.month) + "/" + numberText(handOver_.year));
+    PostNews("Game loaded");
+    timer("Timer5").setEnabled(true);
+    timer("Timer3").setEnabled(false);
+    frame("Frame6").setVisible(true);
+    frame("Frame2").setVisible(true);
+    frame("Frametoload").setVisible(false);
+    s.walkers.clear();
+    frame("tileinfo").move(kInfoFrameLeft, kInfoFrameTop);
+}
+
+// The information mode, the panel's captions and toolbar by the file, and the timers of a running game.
+void GameForm::restartLoadedGame() {
+    GameState& s = *state_;
+    s.tool = kInfoTool;
+    label("Label4").setCaption("INFO MODE");
+    label("buildcurrent").setCaption("");
+    label("buildprice").setCaption("");
+    for (const SpeedCaption& speed : kSpeedCaptions)
+        if (s.speedTicks == speed.speedTicks) label("gamespeed").setCaption(speed.caption);
+    for (int k : kLockedToolLabels) label("Command1", k).setEnabled(false);
+    for (const Unlocks& u : kUnlockedTools)
+        if (s.unlocked[u.flag] == 1) label("Command1", u.toolLabel).setEnabled(true);
+    handOver_.loadOnly = 0;
+    timer("Timer2").setEnabled(true);
+    if (s.spritesOn == 1) {
+        timer("Timer6").setEnabled(true);
+        timer("Timer7").setEnabled(true);
+    }
+    const int mission = handOver_.missionNo;
+    if (mission >= kFirstPuzzle && mission <= kLastPuzzle) {
+        timer("Timer14").setEnabled(true);
+        button("label18").setCaption(kPuzzleGoals[mission - kFirstPuzzle]);
+    }
+}
+
+// On the load screen the panel comes back over the black board. During play the game goes on where it
+// was: its board drawn again at its place, its cursor, walkers, collapse and earthquake running again.
+void GameForm::keepGameAfterFailedLoad() {
+    GameState& s = *state_;
+    timer("Timer3").setEnabled(false);
+    frame("Frametoload").setVisible(false);
+    PostNews(kNotRead);
+    if (handOver_.loadOnly == 1) {
+        centreOn(frame("frameload"), platform::kScreenWidth, platform::kScreenHeight);
+        return;
+    }
+    picture("picScroll").move(beforeLoad_.boardLeft, beforeLoad_.boardTop);
+    s.scrollX = beforeLoad_.scrollX;
+    s.scrollY = beforeLoad_.scrollY;
+    markAll(s, kLastCell, 1);
+    ShowViewMode();
+    frame("Frame6").setVisible(true);
+    frame("Frame2").setVisible(true);
+    timer("Timer5").setEnabled(true);
+    if (s.spritesOn == 1) timer("Timer6").setEnabled(true);
+    if (beforeLoad_.quake) timer("Timer12").setEnabled(true);
+    if (beforeLoad_.collapse) timer("Timer8").setEnabled(true);
+}
+
+void GameForm::cancelLoad() {
+    playSound("sound1.wav");
+    frame("frameload").setVisible(false);
+    if (handOver_.loadOnly == 1) {
+        timer("Timer10").setEnabled(true);
+        return;
+    }
+    toolkit::Frame& options = frame("gamemenu");
+    options.move(kOptionsLeft, kOptionsTop);
+    options.setVisible(true);
+}
+
+// Half a second after Cancel on the load screen. loadOnly stays 1 until the menu's load clears it.
+void GameForm::returnFromLoadScreen() {
+    timer("Timer10").setEnabled(false);
+    picture("picScroll").cls();
+    returnToMenu();
+}
 
 }  // namespace game
