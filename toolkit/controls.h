@@ -28,6 +28,7 @@ public:
     void setBackColor(Pixel colour);
     bool transparent() const;
     bool bordered() const;
+    void setBordered(bool on);  // BorderStyle: fixed single (true) or none
     Alignment alignment() const;
     const Font& font() const;
     void setFont(Font f);

@@ -54,6 +54,12 @@ bool Label::bordered() const {
     checkAlive();
     return bordered_;
 }
+void Label::setBordered(bool on) {
+    checkAlive();
+    if (on == bordered_) return;
+    bordered_ = on;
+    changed();
+}
 Alignment Label::alignment() const {
     checkAlive();
     return alignment_;
