@@ -141,7 +141,7 @@ private:
     // What the Load button stopped or moved of the running game, given back when the file cannot be read.
     struct BeforeLoad {
         int boardLeft = 0, boardTop = 0, scrollX = 0, scrollY = 0;
-        bool quake = false, collapse = false;
+        bool quake = false, collapse = false, puzzleCheck = false;
     };
     BeforeLoad beforeLoad_;
 

@@ -112,6 +112,7 @@ void GameForm::startLoad() {
         return;
     }
     GameState& s = *state_;
+    pauseForLoad();
     if (frame("Frame21").visible()) {
         frame("Frame21").setVisible(false);
         timer("Timer14").setEnabled(false);
@@ -131,19 +132,23 @@ void GameForm::startLoad() {
     centreOn(frame("Frametoload"), platform::kScreenWidth, platform::kScreenHeight);
     cursorOutlineVisible(false);
     timer("Timer5").setEnabled(false);
-    pauseForLoad();
     picture("picScroll").move(kBoardHomeLeft, kBoardHomeTop);
     s.scrollX = 0;
     s.scrollY = 0;
     timer("Timer6").setEnabled(false);
 }
 
-// A pending collapse or earthquake belongs to the board being replaced: it is stopped here, and given
-// back with the board's place only when the file cannot be read.
+// Notes what the Load button is about to stop or move, for a file that cannot be read. A pending collapse
+// or earthquake belongs to the board being replaced: it is stopped here.
 void GameForm::pauseForLoad() {
     const toolkit::PictureBox& board = picture("picScroll");
-    beforeLoad_ = {board.left(), board.top(), state_->scrollX, state_->scrollY, timer("Timer12").enabled(),
-                   timer("Timer8").enabled()};
+    beforeLoad_.boardLeft = board.left();
+    beforeLoad_.boardTop = board.top();
+    beforeLoad_.scrollX = state_->scrollX;
+    beforeLoad_.scrollY = state_->scrollY;
+    beforeLoad_.quake = timer("Timer12").enabled();
+    beforeLoad_.collapse = timer("Timer8").enabled();
+    beforeLoad_.puzzleCheck = timer("Timer14").enabled();
     timer("Timer12").setEnabled(false);
     timer("Timer8").setEnabled(false);
 }
@@ -226,7 +231,8 @@ void GameForm::restartLoadedGame() {
 }
 
 // On the load screen the panel comes back over the black board. During play the game goes on where it
-// was: its board drawn again at its place, its cursor, walkers, collapse and earthquake running again.
+// was: its board drawn again at its place, its cursor, walkers, collapse, earthquake and puzzle check
+// running again (the puzzle bar comes back at the check's next tick).
 void GameForm::keepGameAfterFailedLoad() {
     GameState& s = *state_;
     timer("Timer3").setEnabled(false);
@@ -247,6 +253,7 @@ void GameForm::keepGameAfterFailedLoad() {
     if (s.spritesOn == 1) timer("Timer6").setEnabled(true);
     if (beforeLoad_.quake) timer("Timer12").setEnabled(true);
     if (beforeLoad_.collapse) timer("Timer8").setEnabled(true);
+    if (beforeLoad_.puzzleCheck) timer("Timer14").setEnabled(true);
 }
 
 void GameForm::cancelLoad() {

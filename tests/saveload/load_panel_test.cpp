@@ -282,6 +282,18 @@ TEST_F(SaveLoadTest, UnreadableFileKeepsTheGameAsItWas) {
     }
 }
 
+TEST_F(SaveLoadTest, UnreadablePuzzleFileKeepsThePuzzleCheck) {
+    start(21);
+    writeFile("bad.sav", "garbage");
+    h.advance(1000);
+    ASSERT_TRUE(game.frame("Frame21").visible());
+    load("bad.sav");
+    EXPECT_EQ(news(), "That saved game could not be read");
+    EXPECT_TRUE(running("Timer14"));
+    h.advance(1000);
+    EXPECT_TRUE(game.frame("Frame21").visible());
+}
+
 TEST_F(SaveLoadTest, UnreadableFileOnTheLoadScreenBringsThePanelBack) {
     writeFile("bad.sav", "garbage");
     openLoadScreen();
@@ -294,6 +306,7 @@ TEST_F(SaveLoadTest, UnreadableFileOnTheLoadScreenBringsThePanelBack) {
     EXPECT_EQ(news(), "That saved game could not be read");
     EXPECT_EQ(handOver.loadOnly, 1);
     for (const char* t : {"Timer2", "Timer3", "Timer5", "Timer6", "Timer7"}) EXPECT_FALSE(running(t)) << t;
+    h.advance(1000);  // the news bar shows at its next tick
     h.saveFrame("load_screen_bad_file.png");
 }
 
