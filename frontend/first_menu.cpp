@@ -111,6 +111,7 @@ void FirstMenu::onLoad() {
     move(0, 0, kScreenWidth, kScreenHeight);
     showPanel("main");
     resetMenuDefaults(handOver_);
+    resetOpenPlayFactors();
     label("lblloading").setVisible(false);
     mainHover_ = 0;
     subHover_ = 0;

@@ -37,6 +37,7 @@ private:
     void hoverPoll();
     void hoverMainMenu();
     void hoverNewGameMenu();
+    void clearCampaignHover(int lastEntry);
     DisplayModes displayModes_;
     platform::Point menuCursorPos_{};
     int mainHover_ = 0;  // 0 none, 1 NEW GAME, 2 LOAD GAME, 5 CREDITS, 6 EXIT GAME

@@ -126,6 +126,11 @@ constexpr std::array<Hint, 5> kHints{{
     {"Frame7", ""},
 }};
 
+// The campaign list's background clears the entries' hover marks: its inner frame every entry, the outer
+// background only the first ten, so an entry left straight for the outer background keeps its frame.
+constexpr int kLastListEntry = 11;
+constexpr int kLastOuterEntry = 9;
+
 constexpr int kLoadGameMission = 15;  // no campaign city and no decorations while the saved game is chosen
 
 // Lights the item of `code` (0: none) and darkens the others; true when an item has just lit up.
@@ -183,6 +188,8 @@ void FirstMenu::registerMainMenuHandlers() {
         onMouseMove(hint.item, [this, text = hint.text](const toolkit::MouseArgs&) {
             label("Label4").setCaption(text);
         });
+    onMouseMove("Frame9", [this](const toolkit::MouseArgs&) { clearCampaignHover(kLastListEntry); });
+    onMouseMove("Command1", [this](const toolkit::MouseArgs&) { clearCampaignHover(kLastOuterEntry); });
     onTimer("Timer4", [this](int) { loadGameHandOver(); });
     onTimer("Timer5", [this](int) { hoverPoll(); });
 }
@@ -214,6 +221,15 @@ void FirstMenu::hoverPoll() {
     menuCursorPos_ = app().services().pointer.position();
     if (frame("main").visible()) hoverMainMenu();
     if (frame("startnew").visible()) hoverNewGameMenu();
+}
+
+void FirstMenu::clearCampaignHover(int lastEntry) {
+    for (int k = 0; k <= lastEntry; ++k) label("Label6", k).setBordered(false);
+    label("difflbl").setCaption("Difficulty: ");
+    label("mapsizelbl").setCaption("Map size: ");
+    label("fertilelbl").setCaption("Land fertiliy: ");
+    label("statuslbl").setCaption(handOver_.missionNo > 1 ? "Status:" : "Status: ");
+    label("Label10").setBordered(false);
 }
 
 namespace {

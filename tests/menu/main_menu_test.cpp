@@ -105,6 +105,32 @@ TEST_F(MainMenuTest, CreditsAndBack) {
     EXPECT_EQ(soundsOf("sound1.wav"), 2);
 }
 
+// CAMPAIGN tells the campaign's status; the list's background clears the entries' hover marks, the outer
+// background only those of the first ten entries.
+TEST_F(MainMenuTest, CampaignStatusAndTheListsBackgroundClearingTheHover) {
+    if (!menuHas("campaign")) GTEST_SKIP() << "the campaign list is not in the menu yet";
+    for (int progress : {0, 1}) {
+        menu.unload();
+        writeConfig(std::to_string(progress) + ",0,0,0,0,0,0,0,0,0,0,0");
+        menu.show();
+        h.click(menu, "mainnew");
+        h.click(menu, "stcampaign");
+        EXPECT_TRUE(centredAndShown("campaign"));
+        EXPECT_FALSE(menu.frame("startnew").visible());
+        EXPECT_EQ(menu.label("statuslbl").caption(), progress > 0 ? "Status: COMPLETED" : "Status: NOT COMPLETED");
+    }
+    for (int entry : {3, 11}) {
+        menu.label("Label6", entry).setBordered(true);
+        h.moveTo(menu, "Command1", toolkit::kNoIndex, test_support::LocalPoint{4, 4});
+        EXPECT_EQ(menu.label("Label6", entry).bordered(), entry > 9) << entry;
+        EXPECT_EQ(menu.label("difflbl").caption(), "Difficulty: ");
+        EXPECT_EQ(menu.label("statuslbl").caption(), "Status: ");
+    }
+    h.moveTo(menu, "Frame9", toolkit::kNoIndex, test_support::LocalPoint{2, 2});
+    EXPECT_FALSE(menu.label("Label6", 11).bordered());
+    EXPECT_EQ(menu.label("fertilelbl").caption(), "Land fertiliy: ");
+}
+
 // EXIT GAME asks for the display mode found at start and ends the program with the menu form.
 TEST_F(MainMenuTest, ExitGameRestoresTheDisplayAndEnds) {
     menu.displayModes().saveDisplayMode();

@@ -14,12 +14,15 @@ struct MenuTest : GameFormTest {
     void writeConfig(const std::string& line) { std::ofstream(folder.file("config.dat")) << line << "\r\n"; }
     // Whether the menu's design has the control (panels of the campaign and the puzzles come from elsewhere).
     bool menuHas(std::string_view name) {
+        menu.load();
+        bool has = true;
         try {
             menu.control(name);
-            return true;
         } catch (const std::logic_error&) {
-            return false;
+            has = false;
         }
+        menu.unload();
+        return has;
     }
     bool centredAndShown(std::string_view name) {
         toolkit::Control& c = menu.control(name);
