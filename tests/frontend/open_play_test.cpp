@@ -129,6 +129,26 @@ TEST_F(OpenPlayTest, CancelKeepsTheChoices) {
     EXPECT_EQ(handOver.mapSide, 16);
 }
 
+// After a game the menu loads anew: the boxes, the caption, the values and the factors are the design's.
+TEST_F(OpenPlayTest, EveryLoadOfTheMenuBringsTheDefaultsBack) {
+    clickBox(3);
+    clickBox(6);
+    clickBox(7);
+    ASSERT_EQ(difficulty(), "Overall difficulty:283%");
+    menu.unload();
+    loadMenu();
+    openPanel("openplay");
+    EXPECT_EQ(difficulty(), "Overall difficulty:100%");
+    EXPECT_EQ(checked(1) + checked(5) + checked(8), 3);
+    EXPECT_EQ(handOver.mapSide, 24);
+    EXPECT_EQ(handOver.fertility, 1);
+    EXPECT_EQ(handOver.startGoldLevel, 2);
+    EXPECT_EQ(handOver.openDifficulty, 100);
+    // Only the fertility's factor counts now.
+    clickBox(4);
+    EXPECT_EQ(difficulty(), "Overall difficulty:80%");
+}
+
 TEST_F(OpenPlayTest, PictureOfTheSettings) {
     clickBox(3);
     clickBox(6);
