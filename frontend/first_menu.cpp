@@ -6,6 +6,7 @@
 #include <array>
 
 #include "frontend/hand_over.h"
+#include "frontend/menu_panels.h"
 #include "simulation/progress_file.h"
 #include "toolkit/application.h"
 
@@ -108,7 +109,7 @@ FirstMenu::FirstMenu(toolkit::Application& app, HandOver& handOver)
 // The menu's timers and panels come fresh from the design at every load: the start timers are off and
 // only the banner needs hiding.
 void FirstMenu::onLoad() {
-    move(0, 0, kScreenWidth, kScreenHeight);
+    move(0, 0, kMenuWidth, kMenuHeight);
     showPanel("main");
     resetMenuDefaults(handOver_);
     resetOpenPlayFactors();
@@ -146,10 +147,6 @@ void FirstMenu::showReturnBriefing(int entry) {
     }
 }
 
-void FirstMenu::showPanel(std::string_view name) {
-    toolkit::Control& panel = control(name);
-    panel.move((kScreenWidth - panel.width()) / 2, (kScreenHeight - panel.height()) / 2);
-    panel.setVisible(true);
-}
+void FirstMenu::showPanel(std::string_view name) { showCentred(control(name)); }
 
 }  // namespace game

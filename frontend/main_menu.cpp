@@ -4,21 +4,17 @@
 #include <string>
 
 #include "frontend/first_menu.h"
+#include "frontend/menu_panels.h"
 #include "toolkit/application.h"
 
 namespace game {
 namespace {
 
 using namespace toolkit::design;
-using toolkit::Font;
 using toolkit::Pixel;
-using toolkit::rgb;
 using Rows = std::vector<toolkit::ControlDesign>;
 
-constexpr Pixel kPanelColour = rgb(140, 179, 242);
-constexpr Pixel kEdgeColour = rgb(203, 221, 241);
-constexpr Pixel kHoverYellow = rgb(255, 255, 0);
-constexpr int kEdge = 8;  // each of the panel's two nested edges
+constexpr Pixel kHoverYellow = toolkit::rgb(255, 255, 0);
 
 constexpr int kItemWidth = 155, kItemHeight = 33;
 constexpr int kCaptionLeft = 8, kCaptionTop = 5, kCaptionWidth = 145, kCaptionHeight = 25;
@@ -31,16 +27,10 @@ constexpr int kCreditsWidth = 393, kCreditsHeight = 369;
 const char* const kClickSound = "sound1.wav";
 const char* const kHoverSound = "sound2.wav";
 
-Font comic(double size) { return Font{"Comic Sans MS", size, true}; }
-
-// A panel: the frame in the panel colour over two nested edges that give it its framed look.
+// A panel: the frame in the panel colour over the two nested edges that give it its framed look.
 void addPanel(Rows& rows, const std::string& name, int width, int height) {
-    rows.push_back(frame(name).place(0, 0, width, height).back(kPanelColour).bordered(false).hidden());
-    rows.push_back(button(name + "Edge").in(name).place(kEdge, kEdge, width - 2 * kEdge, height - 2 * kEdge)
-                       .back(kEdgeColour).graphical().flat().disabled());
-    rows.push_back(textBox(name + "Face").in(name)
-                       .place(2 * kEdge, 2 * kEdge, width - 4 * kEdge, height - 4 * kEdge)
-                       .back(kPanelColour).bordered(false).disabled());
+    rows.push_back(frame(name).place(0, 0, width, height).back(kMenuPanelColour).bordered(false).hidden());
+    for (const auto& edge : panelEdge(name, width, height)) rows.push_back(edge);
 }
 
 // A menu item: the button picture with its caption on it.
@@ -49,7 +39,7 @@ void addItem(Rows& rows, const std::string& container, const char* picture, cons
     rows.push_back(pictureBox(picture).in(container).place(left, top, kItemWidth, kItemHeight)
                        .picture("menu/button.png"));
     rows.push_back(label(item).in(picture).place(kCaptionLeft, kCaptionTop, kCaptionWidth, kCaptionHeight)
-                       .caption(caption).font(comic(11.25)).centred().transparent());
+                       .caption(caption).font(menuFont(11.25)).centred().transparent());
 }
 
 void addMainMenu(Rows& rows) {
@@ -66,12 +56,12 @@ void addNewGameMenu(Rows& rows) {
     rows.push_back(frame("Frame7").in("startnew")
                        .place(kInnerFrameInset, kInnerFrameInset, kNewGameWidth - 2 * kInnerFrameInset,
                               kNewGameHeight - 2 * kInnerFrameInset)
-                       .back(kPanelColour).bordered(false));
+                       .back(kMenuPanelColour).bordered(false));
     addItem(rows, "Frame7", "Picture6", "stcampaign", "CAMPAIGN", 16, 8);
     addItem(rows, "Frame7", "Picture9", "stpuzzle", "PUZZLE PLAY", 16, 48);
     addItem(rows, "Frame7", "Picture7", "stopen", "OPEN PLAY", 16, 88);
-    rows.push_back(label("Label4").in("Frame7").place(24, 136, 137, 97).font(comic(9)).centred().bordered()
-                       .back(kEdgeColour));
+    rows.push_back(label("Label4").in("Frame7").place(24, 136, 137, 97).font(menuFont(9)).centred().bordered()
+                       .back(kMenuButtonColour));
     addItem(rows, "Frame7", "Picture8", "stback", "BACK TO MAIN", 16, 248);
 }
 
@@ -79,18 +69,18 @@ void addCredits(Rows& rows) {
     addPanel(rows, "Frame10", kCreditsWidth, kCreditsHeight);
     const auto text = [&rows](const char* name, const char* caption, int top, double size) {
         rows.push_back(label(name).in("Frame10").place(32, top, kCreditsWidth - 64, 25).caption(caption)
-                           .font(comic(size)).centred().transparent());
+                           .font(menuFont(size)).centred().transparent());
     };
     text("creditsTitle", "VANTRELL CREDITS", 32, 14.25);
     text("creditsGame", "Game by:", 80, 11.25);
-    text("creditsGame1", "The Vantrell team", 104, 9.75);
+    text("creditsGame1", "The Hamlet team", 104, 9.75);
     text("creditsMusic", "Music by:", 144, 11.25);
     text("creditsMusic1", "Tunes written for the game", 168, 9.75);
     text("creditsMusic2", "and played by your own synthesizer", 192, 9.75);
     text("creditsContact", "Contact:", 232, 11.25);
-    text("creditsContact1", "See the README file beside the game", 256, 9.75);
+    text("creditsContact1", "See the README beside the sources", 256, 9.75);
     rows.push_back(button("creditsOk").in("Frame10").place((kCreditsWidth - 97) / 2, 304, 97, 33).caption("Ok")
-                       .font(comic(11.25)).back(kEdgeColour).graphical());
+                       .font(menuFont(11.25)).back(kMenuButtonColour).graphical());
 }
 
 // The hover rectangles on the screen: they match the items of a panel centred on the 800 by 600 screen and
@@ -155,7 +145,7 @@ std::vector<toolkit::ControlDesign> mainMenuDesign() {
     addNewGameMenu(rows);
     addCredits(rows);
     rows.push_back(label("lblloading").place(0, 0, 281, 73).caption("Please wait while loading...")
-                       .font(comic(14.25)).centred().bordered().back(kEdgeColour));
+                       .font(menuFont(14.25)).centred().bordered().back(kMenuButtonColour));
     rows.push_back(timer("Timer4").interval(500).disabled());
     rows.push_back(timer("Timer5").interval(30));
     return rows;
