@@ -3,6 +3,9 @@
 
 #include "tests/frontend/frontend_fixture.h"
 
+#include "simulation/game_state_file.h"
+#include "simulation/mission_file.h"
+
 namespace game {
 namespace {
 
@@ -80,6 +83,31 @@ TEST_F(HandOverTest, AContinuedMissionWithoutItsFileStartsOnANewMap) {
     EXPECT_EQ(game.label("tarih").caption(), "1/1717");
     EXPECT_EQ(handOver.missionNo, 2);
     EXPECT_EQ(handOver.mapSide, 18);
+    EXPECT_EQ(handOver.startMission, 1);
+    EXPECT_EQ(handOver.freshMap, 0);
+}
+
+// The city the mission before left in its file comes back: the continuation reads it and clears the flag,
+// and the hand-over sets it again.
+TEST_F(HandOverTest, AContinuedMissionGoesOnWithTheStoredCity) {
+    loadMenu("3,0,0,0,0,0,0,0,0,0,0,0");
+    playEntry(1);
+    h.advance(500);
+    ASSERT_TRUE(game.visible());
+    s().population = 345;
+    HandOver stored = handOver;
+    stored.missionNo = 3;
+    stored.year = 1719;
+    ASSERT_TRUE(WriteGameState(missionFilePath(folder.string(), 3), s(), stored));
+    backToMenu();
+
+    playEntry(3);
+    h.advance(500);
+    ASSERT_TRUE(game.visible());
+    // A new map would have started with nobody.
+    EXPECT_EQ(s().population, 345);
+    EXPECT_EQ(game.label("tarih").caption(), "1/1719");
+    EXPECT_EQ(handOver.missionNo, 3);
     EXPECT_EQ(handOver.startMission, 1);
     EXPECT_EQ(handOver.freshMap, 0);
 }
