@@ -55,6 +55,7 @@ TEST_F(SaveLoadTest, RoundTripThroughThePanels) {
     layRoad(s(), 9, 10);   // west of it
     layRoad(s(), 10, 11);  // south of it
     saveAs("mytown");
+    const BoardGrids saved = s().grids;
 
     s().gold = 5;
     s().month = 2;
@@ -82,6 +83,13 @@ TEST_F(SaveLoadTest, RoundTripThroughThePanels) {
     EXPECT_EQ(s().grids.tileImg.get(10, 10), 51);  // bend: roads west and south
     EXPECT_EQ(s().grids.tileImg.get(9, 10), 2);
     EXPECT_EQ(s().grids.tileImg.get(10, 11), 1);
+    // The board comes back cell for cell.
+    for (int y = 0; y <= kLastCell; ++y) {
+        for (int x = 0; x <= kLastCell; ++x) {
+            ASSERT_EQ(s().grids.cellCode.get(x, y), saved.cellCode.get(x, y)) << x << "," << y;
+            ASSERT_EQ(s().grids.buildingId.get(x, y), saved.buildingId.get(x, y)) << x << "," << y;
+        }
+    }
     // What a load resets.
     EXPECT_EQ(s().tool, 11);
     EXPECT_EQ(game.label("Label4").caption(), "INFO MODE");
