@@ -64,7 +64,8 @@ constexpr const char* kCompleted = "Status: COMPLETED";
 constexpr const char* kNotCompleted = "Status: NOT COMPLETED";
 
 void addCampaignList(Rows& rows) {
-    rows.push_back(frame("campaign").place(0, 0, kListWidth, kListHeight).back(kMenuPanelColour).bordered(false).hidden());
+    rows.push_back(
+        frame("campaign").place(0, 0, kListWidth, kListHeight).back(kMenuPanelColour).bordered(false).hidden());
     // The background around the inner frame and the inner frame itself: moving onto them clears the hover.
     rows.push_back(button("Command1")
                        .in("campaign")

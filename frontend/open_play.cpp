@@ -90,8 +90,12 @@ std::vector<toolkit::ControlDesign> openPlayDesign() {
         rows.push_back(frame(g.name).in("openplay").place(g.left, g.top, g.width, g.height).caption(g.caption)
                            .font(menuFont(kCaptionPoints)).back(kMenuPanelColour));
     for (const Choice& c : kChoices) {
-        auto row = checkBox(boxName(c.box)).in(frameOf(c.group)).place(c.left, c.top, kBoxWidth, kBoxHeight).caption(c.caption)
-                       .font(menuFont(kBoxPoints)).back(kMenuPanelColour);
+        auto row = checkBox(boxName(c.box))
+                       .in(frameOf(c.group))
+                       .place(c.left, c.top, kBoxWidth, kBoxHeight)
+                       .caption(c.caption)
+                       .font(menuFont(kBoxPoints))
+                       .back(kMenuPanelColour);
         if (c.checkedAtDesign) row.checked();
         rows.push_back(row);
     }
