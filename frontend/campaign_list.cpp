@@ -2,7 +2,7 @@
 // reaches them; an open entry's briefing takes the list's place.
 
 #include <array>
-#include <string>
+#include <utility>
 
 #include "frontend/briefings.h"
 #include "frontend/first_menu.h"
