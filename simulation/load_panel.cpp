@@ -63,6 +63,7 @@ constexpr std::array<const char*, 10> kPuzzleGoals{{
 // A game whose months have no length cannot run: the game clock divides by it.
 bool monthsHaveALength(const GameState& s) { return s.ticksPerMonth > 0 && s.speedTicks > 0; }
 
+// Shows the panel centred in a width x height area at the form's top left.
 void centreOn(toolkit::Frame& panel, int width, int height) {
     panel.move((width - panel.width()) / 2, (height - panel.height()) / 2);
     panel.setVisible(true);
@@ -159,7 +160,7 @@ void GameForm::loadDeferred() {
         keepGameAfterFailedLoad();
         return;
     }
-    // The game clock ran on during the banner and may have started either of them.
+    // The game clock ran on under the banner and may have started either of them; a shake moves the board.
     timer("Timer12").setEnabled(false);
     timer("Timer8").setEnabled(false);
     picture("picScroll").move(kBoardHomeLeft, kBoardHomeTop);

@@ -241,6 +241,18 @@ TEST_F(SaveLoadTest, LoadStopsAPendingCollapseAndEarthquake) {
     EXPECT_EQ(game.picture("picScroll").left(), kBoardHomeLeft);
     h.advance(10000);
     EXPECT_EQ(game.picture("picScroll").left(), kBoardHomeLeft);
+
+    // One that the old game's clock starts under the banner goes too.
+    openLoadPanel();
+    choose("File1", "calm.sav");
+    h.click(game, "cmdload");
+    game.timer("Timer8").setEnabled(true);
+    game.timer("Timer12").setEnabled(true);
+    h.advance(kLoaderDelay);
+    EXPECT_EQ(news(), "Game loaded");
+    EXPECT_FALSE(running("Timer8"));
+    EXPECT_FALSE(running("Timer12"));
+    EXPECT_EQ(game.picture("picScroll").left(), kBoardHomeLeft);
 }
 
 // A saved game that is damaged, cut short or gone by the time the loader runs: the game goes on as it
