@@ -122,6 +122,12 @@ private:
     // The save panel, the load panel, the load screen and the deferred loader (simulation/save_panel.cpp,
     // simulation/load_panel.cpp). OpenLoadScreen is the third start path of the form's load.
     void registerSaveLoadHandlers();
+    // What the continuation and the loader share (simulation/game_file_restore.cpp): a game-state file
+    // is taken only when it was read whole and its months have a length (else nothing changes); then the
+    // board and the panel are rebuilt from it, in the information mode with the toolbar its flags allow.
+    bool takeGameFile(const std::string& path);
+    void rebuildFromGameFile();
+    void infoModeWithSavedLocks();
     void openSavePanel();
     void saveGame();
     void cancelSave();
@@ -133,7 +139,6 @@ private:
     void loadDeferred();
     // Takes the whole file only when it was read to its end and holds a game that can run.
     bool readSavedGame();
-    void showLoadedGame();
     void restartLoadedGame();
     void keepGameAfterFailedLoad();
     void cancelLoad();
@@ -171,9 +176,7 @@ private:
     // The result frame over the board (simulation/result_frame.cpp).
     void showResult(const char* caption);
     // False when the mission file is missing, short or damaged; the state is then untouched.
-    bool readContinuedCity();
     void startMissionAfresh();
-    void showContinuedCity();
     void setContinuedMissionStart();
     void showResidenceCount(const char* residenceText, bool collapsePending);
     void puzzleSolved();

@@ -4,18 +4,14 @@
 // (or the load screen, when there was no game) and says so on the news bar.
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "board/drawing.h"
 #include "board/game_form.h"
 #include "board/geometry.h"
-#include "board/number_text.h"
-#include "board/terrain.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "simulation/game_state_file.h"
-#include "simulation/road_pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -25,26 +21,11 @@ namespace {
 constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
 constexpr int kOptionsLeft = 250;
 constexpr int kOptionsTop = 210;
-constexpr int kInfoTool = 11;
 constexpr int kFirstPuzzle = 20;
 constexpr int kLastPuzzle = 29;
 constexpr const char* kLoadError = "Error loading saved game";
 constexpr const char* kNoChoice = "Please select a game for loading";
 constexpr const char* kNotRead = "That saved game could not be read";
-
-struct SpeedCaption {
-    int speedTicks;
-    const char* caption;
-};
-constexpr std::array<SpeedCaption, 3> kSpeedCaptions{{{16, "Fast"}, {25, "Normal"}, {34, "Slow"}}};
-
-// The toolbar labels the unlock flags enable: unlocked(1) Church, (2) School, (3) Doctor, (4) Tavern.
-constexpr int kLockedToolLabels[] = {2, 3, 4, 5};
-struct Unlocks {
-    int flag;
-    int toolLabel;
-};
-constexpr std::array<Unlocks, 4> kUnlockedTools{{{1, 4}, {2, 2}, {3, 5}, {4, 3}}};
 
 // The puzzle bar's goal after a load, by puzzle 20..29.
 constexpr std::array<const char*, 10> kPuzzleGoals{{
@@ -59,9 +40,6 @@ constexpr std::array<const char*, 10> kPuzzleGoals{{
     "Goal: Place 24 residences on the map",
     "Goal: 2000 golds in one year",
 }};
-
-// A game whose months have no length cannot run: the game clock divides by it.
-bool monthsHaveALength(const GameState& s) { return s.ticksPerMonth > 0 && s.speedTicks > 0; }
 
 // Shows the panel centred in a width x height area at the form's top left.
 void centreOn(toolkit::Frame& panel, int width, int height) {
@@ -164,60 +142,21 @@ void GameForm::loadDeferred() {
     timer("Timer12").setEnabled(false);
     timer("Timer8").setEnabled(false);
     picture("picScroll").move(kBoardHomeLeft, kBoardHomeTop);
-    showLoadedGame();
+    rebuildFromGameFile();
+    frame("Frame2").setVisible(true);
     restartLoadedGame();
 }
 
 bool GameForm::readSavedGame() {
     const toolkit::FileListBox& list = fileList("File1");
     if (list.fileName().empty()) return false;
-    auto game = std::make_unique<GameState>(*state_);
-    HandOver handOver = handOver_;
-    const std::string path = platform::joinPath(list.path(), list.fileName());
-    if (ReadGameState(path, *game, handOver) != ReadStatus::Read || !monthsHaveALength(*game)) return false;
-    *state_ = *game;
-    handOver_ = handOver;
-    return true;
-}
-
-// What the file does not hold is rebuilt or reset, and the board drawn again in the normal view.
-void GameForm::showLoadedGame() {
-    GameState& s = *state_;
-    s.spare[1] = 0;
-    s.toolSize = 1;
-    s.roadRemoved = 0;
-    s.cellCount = 0;
-    timer("Timer7").setEnabled(s.spritesOn == 1);
-    timer("Timer6").setEnabled(false);
-    readmap(s, handOver_, app().services().random, timer("Timer3").enabled());
-    s.viewMode = 0;
-    drawFull();
-    deriveRoadPictures(s);
-    ShowViewMode();
-    label("para1").setCaption(numberText(s.gold));
-    label("tarih").setCaption(numberText(s.month) + "/" + numberText(handOver_.year));
-    PostNews("Game loaded");
-    timer("Timer5").setEnabled(true);
-    timer("Timer3").setEnabled(false);
-    frame("Frame6").setVisible(true);
-    frame("Frame2").setVisible(true);
-    frame("Frametoload").setVisible(false);
-    s.walkers.clear();
-    frame("tileinfo").move(kInfoFrameLeft, kInfoFrameTop);
+    return takeGameFile(platform::joinPath(list.path(), list.fileName()));
 }
 
 // The information mode, the panel's captions and toolbar by the file, and the timers of a running game.
 void GameForm::restartLoadedGame() {
     GameState& s = *state_;
-    s.tool = kInfoTool;
-    label("Label4").setCaption("INFO MODE");
-    label("buildcurrent").setCaption("");
-    label("buildprice").setCaption("");
-    for (const SpeedCaption& speed : kSpeedCaptions)
-        if (s.speedTicks == speed.speedTicks) label("gamespeed").setCaption(speed.caption);
-    for (int k : kLockedToolLabels) label("Command1", k).setEnabled(false);
-    for (const Unlocks& u : kUnlockedTools)
-        if (s.unlocked[u.flag] == 1) label("Command1", u.toolLabel).setEnabled(true);
+    infoModeWithSavedLocks();
     handOver_.loadOnly = 0;
     timer("Timer2").setEnabled(true);
     if (s.spritesOn == 1) {
