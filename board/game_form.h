@@ -198,6 +198,7 @@ private:
     void fasterGame();
     void toggleSoundEffects();
     void openOptions();
+    void showOptionsFrame();  // at its place, without a sound
     void quitGame();
 
     // The demonstration's script and its placements (construction/demo_script.cpp,

@@ -19,8 +19,6 @@ namespace game {
 namespace {
 
 constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
-constexpr int kOptionsLeft = 250;
-constexpr int kOptionsTop = 210;
 constexpr int kFirstPuzzle = 20;
 constexpr int kLastPuzzle = 29;
 constexpr const char* kLoadError = "Error loading saved game";
@@ -203,9 +201,7 @@ void GameForm::cancelLoad() {
         timer("Timer10").setEnabled(true);
         return;
     }
-    toolkit::Frame& options = frame("gamemenu");
-    options.move(kOptionsLeft, kOptionsTop);
-    options.setVisible(true);
+    showOptionsFrame();
 }
 
 // Half a second after Cancel on the load screen. loadOnly stays 1 until the menu's load clears it.

@@ -13,6 +13,10 @@ constexpr int kOptionsTop = 210;
 
 void GameForm::openOptions() {
     playSound("sound1.wav");
+    showOptionsFrame();
+}
+
+void GameForm::showOptionsFrame() {
     toolkit::Frame& panel = frame("gamemenu");
     panel.move(kOptionsLeft, kOptionsTop);
     panel.setVisible(true);

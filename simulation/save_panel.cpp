@@ -13,8 +13,6 @@ namespace game {
 namespace {
 
 constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
-constexpr int kOptionsLeft = 250;
-constexpr int kOptionsTop = 210;
 constexpr const char* kSuffix = ".sav";
 constexpr const char* kSaveError = "Save Error";
 constexpr const char* kNoChoice = "Choose from the list or enter a new one!";
@@ -74,9 +72,7 @@ void GameForm::saveGame() {
 void GameForm::cancelSave() {
     playSound("sound1.wav");
     frame("framesave").setVisible(false);
-    toolkit::Frame& options = frame("gamemenu");
-    options.move(kOptionsLeft, kOptionsTop);
-    options.setVisible(true);
+    showOptionsFrame();
 }
 
 }  // namespace game
