@@ -12,11 +12,4 @@ void resetMenuDefaults(HandOver& h) {
     h.soundOn = 1;
 }
 
-void chooseOpenPlay(HandOver& h) {
-    h.missionNo = kOpenPlayMission;
-    h.year = kStartYear;
-    h.startMission = 0;
-    h.freshMap = 1;
-}
-
 }  // namespace game

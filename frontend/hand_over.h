@@ -13,7 +13,4 @@ constexpr int kDefaultDifficulty = 100;  // the open-play difficulty shown, in p
 // play until config.dat gives the progress) and the sound switch.
 void resetMenuDefaults(HandOver& h);
 
-// Open play on the chosen settings: a fresh map from the start year.
-void chooseOpenPlay(HandOver& h);
-
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "simulation/progress_file.h"
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
 
 #include "platform/files.h"
 #include "simulation/text_items.h"
@@ -14,30 +18,29 @@ std::string progressPath(const std::string& programFolder) {
     return platform::joinPath(programFolder, kProgressFileName);
 }
 
-// Opens config.dat and hands its items to `take`, which takes as many as it needs; true when all were there.
-template <typename Take>
-bool readProgressItems(const std::string& programFolder, Take take) {
-    std::ifstream in(progressPath(programFolder), std::ios::binary);
-    if (!in) return false;
-    ItemReader items(in);
-    take(items);
-    return items.status() == ReadStatus::Read;
+// The items of config.dat's text: "," and each line end (CR LF, LF or CR) separate them.
+std::vector<std::string> progressItems(const std::string& text) {
+    std::vector<std::string> items(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one line end
+        if (c == ',' || c == '\r' || c == '\n') {
+            items.emplace_back();
+        } else {
+            items.back() += c;
+        }
+    }
+    return items;
 }
 
-struct ProgressHead {
-    std::int32_t progress = 0;
-    std::int32_t configField2 = 0;
-};
-
-// Fields 1 and 2 as 32-bit integers (the puzzle check's read).
-std::optional<ProgressHead> readProgressHead(const std::string& programFolder) {
-    ProgressHead head;
-    if (!readProgressItems(programFolder, [&](ItemReader& items) {
-            items.take(head.progress);
-            items.take(head.configField2);
-        }))
-        return std::nullopt;
-    return head;
+// The number a field holds when it is a whole number that fits a 32-bit integer; 0 otherwise.
+std::int32_t fieldValue(const std::vector<std::string>& items, std::size_t index) {
+    if (index >= items.size()) return 0;
+    const auto number = parseNumber(items[index]);
+    if (!number || std::trunc(*number) != *number) return 0;
+    if (*number < std::numeric_limits<std::int32_t>::min() || *number > std::numeric_limits<std::int32_t>::max())
+        return 0;
+    return static_cast<std::int32_t>(*number);
 }
 
 void takeLine(const ProgressLine& line, HandOver& handOver) {
@@ -58,20 +61,20 @@ bool ensureProgressFile(const std::string& programFolder) {
 }
 
 std::optional<ProgressLine> readProgressLine(const std::string& programFolder) {
+    std::ifstream in(progressPath(programFolder), std::ios::binary);
+    if (!in) return std::nullopt;
+    const std::vector<std::string> items = progressItems(std::string(std::istreambuf_iterator<char>(in), {}));
     ProgressLine line;
-    if (!readProgressItems(programFolder, [&](ItemReader& items) {
-            items.take(line.progress);
-            items.take(line.configField2);
-            for (int k = 1; k <= kPuzzles; ++k) items.take(line.puzzleDone[k]);
-        }))
-        return std::nullopt;
+    line.progress = fieldValue(items, 0);
+    line.configField2 = fieldValue(items, 1);
+    for (int k = 1; k <= kPuzzles; ++k) line.puzzleDone[k] = fieldValue(items, static_cast<std::size_t>(k) + 1);
     return line;
 }
 
 std::optional<int> readStoredProgress(const std::string& programFolder) {
-    int progress = 0;
-    if (!readProgressItems(programFolder, [&](ItemReader& items) { items.take(progress); })) return std::nullopt;
-    return progress;
+    const auto line = readProgressLine(programFolder);
+    if (!line) return std::nullopt;
+    return line->progress;
 }
 
 bool writeProgressLine(const std::string& programFolder, const ProgressLine& line) {
@@ -101,10 +104,10 @@ bool storeSolvedPuzzle(const std::string& programFolder, int missionNo, HandOver
     const int puzzle = missionNo - kFirstPuzzleMission + 1;
     if (puzzle < 1 || puzzle > kPuzzles) return false;
     handOver.puzzleDone[puzzle] = 1;
-    const ProgressHead head = readProgressHead(programFolder).value_or(ProgressHead{});
-    handOver.progress = head.progress;
-    handOver.configField2 = head.configField2;
-    return writeProgressLine(programFolder, {head.progress, head.configField2, handOver.puzzleDone});
+    const ProgressLine stored = readProgressLine(programFolder).value_or(ProgressLine{});
+    handOver.progress = stored.progress;
+    handOver.configField2 = stored.configField2;
+    return writeProgressLine(programFolder, {stored.progress, stored.configField2, handOver.puzzleDone});
 }
 
 }  // namespace game

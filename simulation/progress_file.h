@@ -3,8 +3,10 @@
 // solved, kept from one run to the next as one line of twelve numbers: the campaign progress, a number
 // carried through unchanged, and the ten puzzle flags.
 //
-// A config.dat that is missing, ends early or holds something other than numbers counts as the line of a
-// fresh player (all zeros) wherever the game must go on; the next rewrite then makes a sound file.
+// config.dat is read field by field: a field that is missing, empty or not a whole number that fits reads
+// as 0 and the others keep their values, so one damaged item never costs the player the rest of the line.
+// A config.dat that cannot be opened counts as the line of a fresh player (all zeros); the next rewrite
+// then makes a sound file.
 
 #include <array>
 #include <cstdint>
@@ -34,7 +36,8 @@ struct ProgressLine {
 // Returns false when it was missing and could not be written.
 bool ensureProgressFile(const std::string& programFolder);
 
-// The twelve fields; nothing when the file cannot be read that far. Items after the twelfth are ignored.
+// The twelve fields, each 0 where it is missing or damaged; nothing when the file cannot be opened. Items
+// after the twelfth are ignored.
 std::optional<ProgressLine> readProgressLine(const std::string& programFolder);
 // Field 1 alone: the progress stored (the campaign check's first look at the file).
 std::optional<int> readStoredProgress(const std::string& programFolder);

@@ -46,27 +46,45 @@ TEST_F(ProgressFile, MenuReadTakesAllTwelveFieldsAndIgnoresTheRest) {
     }
 }
 
-TEST_F(ProgressFile, UnreadableFileCountsAsAFreshPlayer) {
-    const char* unreadable[] = {
-        nullptr,                         // missing
-        "",                              // empty
-        "4,0,1,0,1,0,0,0,0,0,0\r\n",     // eleven items
-        "4,0,1,0,x,0,0,0,0,0,0,0\r\n",   // not a number
-        "4.5,0,1,0,1,0,0,0,0,0,0,0\r\n", // a fraction for the progress
+TEST_F(ProgressFile, AMissingFileCountsAsAFreshPlayer) {
+    EXPECT_FALSE(readProgressLine(folder.string()).has_value());
+    HandOver menu;
+    menu.missionNo = 15;
+    menu.configField2 = 3;
+    menu.puzzleDone[2] = 1;
+    EXPECT_FALSE(loadProgress(folder.string(), menu));
+    EXPECT_EQ(menu.missionNo, 0);
+    EXPECT_EQ(menu.configField2, 0);
+    EXPECT_EQ(menu.puzzleDone, ProgressLine{}.puzzleDone);
+}
+
+// One damaged or missing field reads as 0 and costs nothing else: the solved puzzles and field 2 survive.
+TEST_F(ProgressFile, ADamagedFieldReadsAsZeroAndTheOthersKeepTheirValues) {
+    const struct {
+        const char* text;
+        ProgressLine line;
+    } cases[] = {
+        {"", {0, 0, {}}},
+        {"4,0,1,0,1,0,0,0,0,0,0\r\n", {4, 0, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}}},     // eleven items
+        {"3,7,1,1,1,x,0,0,0,0,0,0\r\n", {3, 7, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}}},   // not a number
+        {"4.5,2,1,0,1,0,0,0,0,0,0,1\r\n", {0, 2, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}}}, // a fraction
+        {"5,99999999999,0,1,0,0,0,0,0,0,0,0\r\n", {5, 0, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}}},  // too large
     };
-    for (const char* text : unreadable) {
-        SCOPED_TRACE(text ? text : "missing");
-        if (text) give(text);
-        EXPECT_FALSE(readProgressLine(folder.string()).has_value());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        give(c.text);
+        EXPECT_EQ(readProgressLine(folder.string()), c.line);
         HandOver menu;
-        menu.missionNo = 15;
-        menu.configField2 = 3;
-        menu.puzzleDone[2] = 1;
-        EXPECT_FALSE(loadProgress(folder.string(), menu));
-        EXPECT_EQ(menu.missionNo, 0);
-        EXPECT_EQ(menu.configField2, 0);
-        EXPECT_EQ(menu.puzzleDone, ProgressLine{}.puzzleDone);
+        EXPECT_TRUE(loadProgress(folder.string(), menu));
+        EXPECT_EQ(menu.missionNo, c.line.progress);
+        EXPECT_EQ(menu.configField2, c.line.configField2);
+        EXPECT_EQ(menu.puzzleDone, c.line.puzzleDone);
     }
+    // Completing a mission rewrites the line with the new progress and everything else it held.
+    give("3,7,1,1,1,x,0,0,0,0,0,0\r\n");
+    HandOver game;
+    EXPECT_EQ(raiseProgress(folder.string(), 4, game), ProgressUpdate::Written);
+    EXPECT_EQ(stored(), "4,7,1,1,1,0,0,0,0,0,0,0\r\n");
 }
 
 TEST_F(ProgressFile, CampaignFirstReadTakesFieldOneOnly) {
@@ -77,7 +95,7 @@ TEST_F(ProgressFile, CampaignFirstReadTakesFieldOneOnly) {
     give(",0");
     EXPECT_EQ(readStoredProgress(folder.string()), 0);
     give("");
-    EXPECT_FALSE(readStoredProgress(folder.string()).has_value());
+    EXPECT_EQ(readStoredProgress(folder.string()), 0);
 }
 
 TEST_F(ProgressFile, CompletionRaisesTheProgressButNeverLowersIt) {
@@ -136,8 +154,8 @@ TEST_F(ProgressFile, SolvedPuzzleWritesFieldsOneAndTwoFromTheFileAndTheFlagsFrom
         {",,1,0,1,0,0,0,0,0,0,0\r\n", 29, "0,0,1,0,1,0,0,0,0,0,0,1\r\n"},
         // two items are all this read needs
         {"6,2", 20, "6,2,1,0,1,0,0,0,0,0,0,0\r\n"},
-        // unreadable: fields 1 and 2 of a fresh player
-        {"6", 21, "0,0,1,1,1,0,0,0,0,0,0,0\r\n"},
+        // a short file keeps what it holds; the missing field 2 reads as 0
+        {"6", 21, "6,0,1,1,1,0,0,0,0,0,0,0\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
