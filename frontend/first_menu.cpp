@@ -3,6 +3,8 @@
 
 #include "frontend/first_menu.h"
 
+#include "frontend/briefings.h"
+
 #include <array>
 
 #include "frontend/hand_over.h"
@@ -29,8 +31,10 @@ struct ReturnBriefing {
     const char* kingsText;
     const char* goal;
 };
-constexpr int kLastEntry = 12;  // the finished campaign
-constexpr std::array<ReturnBriefing, kLastEntry + 1> kReturnBriefings{{
+constexpr int kLastEntry = 12;         // the finished campaign
+constexpr int kLastOwnWordsEntry = 4;  // entries 5 to 11 read on a return as they do in the list
+// The tutorial, missions 1 to 4, then the finished campaign.
+constexpr std::array<ReturnBriefing, kLastOwnWordsEntry + 2> kReturnBriefings{{
     {"TUTORIAL", "    In this tutorial mission, you can practice building an effective city.",
      " 250 people and 500 food in two years"},
     {"MISSION 1",
@@ -56,45 +60,19 @@ constexpr std::array<ReturnBriefing, kLastEntry + 1> kReturnBriefings{{
      "location,now you will build a village for merchants which will provide our kingdom high taxes,you will "
      "receive regular food supply so build a town quickly",
      " 1000 people in one year"},
-    {"MISSION 5",
-     "    Well done,now concentrate on attracting wealthy people to your village and collect as much tax as "
-     "possible,do not forget,this is not a farmer city,you must provide various public services to your people "
-     "if you want to attract merchants and nobles to your city",
-     " 1500 people and 6000 golds in two years"},
-    {"MISSION 6",
-     "    You are surprising me with your progress,now grow your city more and be sure it has a stable economy "
-     "before you finish with there.By the way,you will not get food supply anymore,produce your own food. ",
-     " 1750 people,1000 food and 1000 golds in two years"},
-    {"MISSION 7",
-     "    You are indeed very talented,now you will be charged with a somewhat more challenging task,create a "
-     "pretty city for the noble people of our kingdom,you will be provided with food and gold regularly so be "
-     "quick.",
-     " 750 people,all the residences are apartments"},
-    {"MISSION 8", "    Well done but this is not enough, keep growing your city.",
-     " 1000 people,all the residences are apartments and all ratings > 90 in one year"},
-    {"MISSION 9",
-     "    I am planning a final challenge for you,at the end of which you will have your reward for spending your "
-     "life in the service of your king,but this will be a surprise,now focus on your city,this is where I plan "
-     "to live in the future,so be careful and make it more prosperous",
-     " 1250 people,all the residences are apartments and all ratings = 100 in two years"},
-    {"MISSION 10",
-     "    Now it makes about 14 years since you started to serve me,I must admit that you are very intelligent "
-     "-even more than most of the nobles around me- .I will charge you with a last duty,in which you will have "
-     "to use your abilities very effectively to overcome.You will build a city in one of our eastern castles.The "
-     "outside of castle is quite unsafe so build your city inside.",
-     " 750 people in one year"},
-    {"MISSION 11",
-     "    Very good,now since you completed every mission I charged to you,I can speak without doubt.I am not as "
-     "healthy as when I was once.I am too tired,Since I do not have a son,I will give my daughter to you;then "
-     "you will be noble,noble enough to be the new king,then I can retire.Yes my son,these are my plans,but if "
-     "you achieve one last mission...",
-     " 1250 people"},
     {"CONGRATULATIONS",
      "    After completed every mission you are assigned,you marry with the princess.The king retires and leaves "
      "the kingdom to you.Now you are the ruler and everyone is sure that you will lead the kingdom to the "
      "prosperity...As usual.",
      " You completed the campaign"},
 }};
+
+ReturnBriefing returnBriefing(int entry) {
+    if (entry <= kLastOwnWordsEntry) return kReturnBriefings[entry];
+    if (entry == kLastEntry) return kReturnBriefings.back();
+    const Briefing& b = listBriefing(entry);
+    return {b.title, b.kingText, b.goal};
+}
 
 }  // namespace
 
@@ -140,7 +118,7 @@ void FirstMenu::showReturnBriefing(int entry) {
     frame("main").setVisible(false);
     showBriefing(entry);
     if (entry >= 0 && entry <= kLastEntry) {
-        const ReturnBriefing& b = kReturnBriefings[entry];
+        const ReturnBriefing b = returnBriefing(entry);
         frame("Frame1").setCaption(b.caption);
         label("cpgninfo").setCaption(b.kingsText);
         label("goalinfo").setCaption(b.goal);
