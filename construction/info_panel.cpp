@@ -132,10 +132,12 @@ constexpr std::array<AccessLine, kServiceKinds> kAccessLines{{
 constexpr std::array<const char*, kServiceKinds + 1> kAppeal{
     "Appeal:Very bad", "Appeal:Bad", "Appeal:Neutral", "Appeal:Good", "Appeal:Very good", "Appeal:Perfect"};
 
+// Counts the areas whose flag is set, so a value other than 0 or 1 read from a saved game still gives a
+// count the table holds.
 int areasHolding(const BoardGrids& g, int x, int y) {
     int n = 0;
     for (int kind = service::kFirstKind; kind <= service::kLastKind; ++kind)
-        n += (g.*service::kAreaGrid[kind]).get(x, y);
+        n += (g.*service::kAreaGrid[kind]).get(x, y) != 0 ? 1 : 0;
     return n;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/game_form.h"
+#include "construction/placement.h"
 #include "toolkit/controls.h"
 
 namespace game {
@@ -16,7 +17,7 @@ struct ToolCaptions {
     const char* current;
     const char* price;
 };
-constexpr std::array<ToolCaptions, 11> kCaptions{{
+constexpr std::array<ToolCaptions, 10> kCaptions{{
     {"Current:House", "Price:10"},
     {"Current:Market", "Price:40"},
     {"Current:School", "Price:75"},
@@ -27,9 +28,7 @@ constexpr std::array<ToolCaptions, 11> kCaptions{{
     {"Current:Road", "Price:5"},
     {"Current:Farm", "Price:30"},
     {"Current:Park", "Price:0"},
-    {"", ""},  // the information mode
 }};
-constexpr int kFootprint[] = {0, 2, 2, 2, 2, 2, 1, 1, 1, 3, 1};  // by tool 1..10
 
 // The four labels that stay locked until their service is unlocked, with their flag.
 struct Lock {
@@ -51,7 +50,7 @@ void GameForm::chooseTool(int index) {
     playSound("sound2.wav");
     s.tool = index + 1;
     setToolCaptions(s.tool);
-    s.toolSize = kFootprint[s.tool];
+    s.toolSize = toolInfo(s.tool).side;
     s.lastTool = s.tool;
     // Choosing a build tool is building: the mode label says so, whatever mode a load or an unlock left.
     label("Label4").setCaption("BUILD MODE");

@@ -144,6 +144,9 @@ TEST_F(InfoPanel, AccessLinesFollowTheFlagsAndAppealCountsTheAreas) {
         {{0, 1, 0, 1, 0, 1}, {0, 1, 1, 0, 0, 1}, "Appeal:Good"},
         {{0, 0, 1, 0, 1, 0}, {0, 0, 1, 1, 1, 1}, "Appeal:Very good"},
         {{0, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1}, "Appeal:Perfect"},
+        // A saved game can bring back flags other than 1: each area still counts once.
+        {{0, 0, 0, 0, 0, 0}, {0, 200, 0, 7, 0, 0}, "Appeal:Neutral"},
+        {{0, 0, 0, 0, 0, 0}, {0, 200, 200, 200, 200, 200}, "Appeal:Perfect"},
     };
     const char* lines[] = {nullptr, "marlbl", "schlbl", "tavlbl", "chulbl", "doclbl"};
     const char* texts[] = {nullptr, "Market access:", "School access:", "Tavern access:", "Church access:",
@@ -156,7 +159,7 @@ TEST_F(InfoPanel, AccessLinesFollowTheFlagsAndAppealCountsTheAreas) {
             (g.*service::kAreaGrid[kind]).set(15, 14, static_cast<std::uint8_t>(c.areas[kind]));
             // The other cells of the house say the opposite: only the pressed cell counts.
             g.access.set(kind, 14, 14, static_cast<std::uint8_t>(1 - c.access[kind]));
-            (g.*service::kAreaGrid[kind]).set(14, 14, static_cast<std::uint8_t>(1 - c.areas[kind]));
+            (g.*service::kAreaGrid[kind]).set(14, 14, static_cast<std::uint8_t>(c.areas[kind] ? 0 : 1));
         }
         scribble();
         pressCell(15, 14);
