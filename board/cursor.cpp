@@ -11,6 +11,7 @@
 #include "board/game_form.h"
 #include "board/geometry.h"
 #include "construction/cell_pick.h"
+#include "construction/tools.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -19,8 +20,6 @@ namespace {
 
 using toolkit::Pixel;
 
-constexpr int kDemolishTool = 7;
-constexpr int kInfoTool = 11;
 constexpr int kDemonstration = 16;
 
 constexpr Pixel kOutlineRed = toolkit::rgb(255, 0, 0);
@@ -125,7 +124,7 @@ void GameForm::cursorTick() {
     scrollAtEdges(s.cursorPos.x, s.cursorPos.y);
     // The information mode and the demonstration leave the outline as the right press or the new game
     // left it.
-    if (s.tool == kInfoTool || handOver_.missionNo == kDemonstration) return;
+    if (s.tool == tool::kInfo || handOver_.missionNo == kDemonstration) return;
     followPointer(s.cursorPos.x, s.cursorPos.y);
 }
 
@@ -208,7 +207,7 @@ void GameForm::drawCursorOutline(int cx, int cy) {
 
 void GameForm::boardPointerMove(const toolkit::MouseArgs& m) {
     GameState& s = *state_;
-    if (s.tool == kInfoTool) return;
+    if (s.tool == tool::kInfo) return;
     s.cursorPos = app().services().pointer.position();
     pickCell(m.x, m.y, s.selX, s.selY);
     s.cursorOut = 0;
@@ -219,7 +218,7 @@ void GameForm::boardPointerMove(const toolkit::MouseArgs& m) {
         return;
     }
     // Demolish asks for no colour: the outline keeps the one it has.
-    if (s.tool == kDemolishTool) return;
+    if (s.tool == tool::kDemolish) return;
     const bool free = footprintFree(s.grids, s.selX, s.selY, s.toolSize);
     const Pixel shown = line("Line1", 1).borderColor();
     if (!free && shown != kOutlineRed) s.cursorRed = 1;

@@ -3,21 +3,17 @@
 
 #include "board/game_form.h"
 #include "construction/placement.h"
+#include "construction/tools.h"
 #include "toolkit/application.h"
 
 namespace game {
 namespace {
 
-constexpr int kFirstBuildingKind = 1;  // House
-constexpr int kLastBuildingKind = 6;   // Doctor
-constexpr int kDemolishKind = 7;
-constexpr int kRoadKind = 8;
-constexpr int kFarmKind = 9;
 constexpr const char* kBuildSound = "sound3.wav";
 
 // The kinds the placement routine places; a tree is never the demonstration's.
 bool placesObject(int kind) {
-    return (kind >= kFirstBuildingKind && kind <= kLastBuildingKind) || kind == kRoadKind || kind == kFarmKind;
+    return (kind >= tool::kHouse && kind <= tool::kDoctor) || kind == tool::kRoad || kind == tool::kFarm;
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ void GameForm::PlaceDemoBuilding() {
 }
 
 bool GameForm::changeForDemo(int kind, int x, int y) {
-    if (kind == kDemolishKind) return demolishAt(x, y);
+    if (kind == tool::kDemolish) return demolishAt(x, y);
     // Any other kind changes nothing, but the board is recomputed and repainted all the same.
     if (!placesObject(kind)) return true;
     const auto refusal =

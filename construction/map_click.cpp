@@ -9,28 +9,21 @@
 #include "construction/housing_capacity.h"
 #include "construction/placement.h"
 #include "construction/road_access.h"
+#include "construction/tools.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
 namespace game {
-namespace {
-
-constexpr int kDemolishTool = 7;
-constexpr int kRoadTool = 8;
-constexpr int kFarmTool = 9;
-constexpr int kInfoTool = 11;
-
-}  // namespace
 
 void GameForm::mapPress(const toolkit::MouseArgs& m) {
     GameState& s = *state_;
     pickCell(m.x, m.y, s.selX, s.selY);
     // The information mode describes the very cell pressed: its footprint is one cell.
-    const bool describes = m.button == toolkit::kRightButton || s.tool == kInfoTool;
+    const bool describes = m.button == toolkit::kRightButton || s.tool == tool::kInfo;
     clampToSquare(s.selX, s.selY, handOver_.mapSide, describes ? 1 : s.toolSize);
     if (m.button == toolkit::kRightButton) enterInfoMode();
 
-    if (s.tool == kInfoTool) {
+    if (s.tool == tool::kInfo) {
         describeCell();
         return;
     }
@@ -38,11 +31,11 @@ void GameForm::mapPress(const toolkit::MouseArgs& m) {
         PostNews("Switch to normal view first");
         return;
     }
-    if (s.gold < 1 && s.tool != kDemolishTool) {
+    if (s.gold < 1 && s.tool != tool::kDemolish) {
         PostNews("You don't have enough money");
         return;
     }
-    if (s.tool == kDemolishTool) {
+    if (s.tool == tool::kDemolish) {
         if (demolishAt(s.selX, s.selY)) finishChange(s.tool, s.selX, s.selY);
         return;
     }
@@ -68,8 +61,8 @@ void GameForm::finishChange(int kind, int x, int y) {
     CalcAccess(s, AccessScope::AsLastToolSays);
     CalcHousing(s);
     UpdateHouseLevels(s);
-    if (kind != kRoadTool) s.grids.redraw.fill(x, x + 1, y, y + 1, 1);
-    if (kind == kFarmTool) s.grids.redraw.fill(x, x + 2, y, y + 2, 1);
+    if (kind != tool::kRoad) s.grids.redraw.fill(x, x + 1, y, y + 1, 1);
+    if (kind == tool::kFarm) s.grids.redraw.fill(x, x + 2, y, y + 2, 1);
     drawFlat();
     drawTallClear();
     markAll(s, kLastCell, 0);

@@ -5,11 +5,11 @@
 #include "board/cell_codes.h"
 #include "construction/road_rule.h"
 #include "construction/roads.h"
+#include "construction/tools.h"
 
 namespace game {
 namespace {
 
-constexpr int kHouse = 1, kDoctorTool = 6, kRoadTool = 8, kFarmTool = 9, kTreeTool = 10;
 constexpr int kTreeLooks = 2;  // one draw: tree or forest
 
 // A two-by-two building: codes and pictures in the cell order (X,Y), (X+1,Y), (X,Y+1), (X+1,Y+1); the
@@ -58,7 +58,7 @@ void placeTwoByTwo(GameState& s, int tool, int x, int y) {
     for (std::size_t k = 0; k < cells.size(); ++k)
         writeCell(s, cells[k].first, cells[k].second, b.codeBase + static_cast<int>(k) + 1, b.pictures[k],
                   b.tall && k < 3, id);
-    if (tool == kHouse) {
+    if (tool == tool::kHouse) {
         // A new house starts with no services: flags left on these cells by an earlier residence would
         // give it services it has no road to.
         for (auto [cx, cy] : cells)
@@ -71,7 +71,7 @@ void placeFarm(GameState& s, int x, int y) {
     const int id = takeId(s);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) writeCell(s, x + i, y + j, code::kFarmAnchor + 3 * i + j, slot::kFarmPloughed, false, id);
-    pay(s, toolInfo(kFarmTool).price);
+    pay(s, toolInfo(tool::kFarm).price);
     s.farmCount += 1;
 }
 
@@ -101,19 +101,19 @@ std::optional<std::string> placeObject(GameState& s, int tool, int x, int y, pla
                                        const std::function<void()>& buildSound) {
     const int side = toolInfo(tool).side;
     if (!squareEmpty(s, x, y, side)) return kAreaNotEmpty;
-    const bool needsRoad = tool <= kDoctorTool;
+    const bool needsRoad = tool <= tool::kDoctor;
     if (needsRoad && !(side == 2 ? roadBesideTwoByTwo(s, x, y) : roadBesideCell(s, x, y))) return kNeedsRoad;
     buildSound();
-    if (tool == kRoadTool) {
+    if (tool == tool::kRoad) {
         pay(s, kRoadPrice);
         layRoad(s, x, y);
-    } else if (tool == kFarmTool) {
+    } else if (tool == tool::kFarm) {
         placeFarm(s, x, y);
-    } else if (tool == kTreeTool) {
+    } else if (tool == tool::kTree) {
         placeTree(s, x, y, random);
-    } else if (tool == kDoctorTool) {
+    } else if (tool == tool::kDoctor) {
         writeCell(s, x, y, code::kDoctor, slot::kDoctor, true, takeId(s));
-        pay(s, toolInfo(kDoctorTool).price);
+        pay(s, toolInfo(tool::kDoctor).price);
     } else {
         placeTwoByTwo(s, tool, x, y);
     }

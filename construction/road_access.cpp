@@ -3,12 +3,11 @@
 #include <array>
 
 #include "construction/service_kinds.h"
+#include "construction/tools.h"
 #include "construction/whole_board_access.h"
 
 namespace game {
 namespace {
-
-constexpr int kHouseTool = 1;
 
 struct Offset {
     int dx, dy;
@@ -40,7 +39,7 @@ void evaluateNewHouse(BoardGrids& g, int x, int y) {
 }  // namespace
 
 void CalcAccess(GameState& s, AccessScope scope) {
-    if (scope == AccessScope::AsLastToolSays && s.lastTool == kHouseTool)
+    if (scope == AccessScope::AsLastToolSays && s.lastTool == tool::kHouse)
         evaluateNewHouse(s.grids, s.selX, s.selY);
     else
         EvaluateAccessOnWholeBoard(s.grids);

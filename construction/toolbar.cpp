@@ -4,14 +4,13 @@
 
 #include "board/game_form.h"
 #include "construction/placement.h"
+#include "construction/tools.h"
 #include "toolkit/controls.h"
 
 namespace game {
 namespace {
 
 constexpr int kToolbarLabels = 10;  // Command1(0..9): label k chooses tool k + 1
-constexpr int kRoadTool = 8;
-constexpr int kInfoTool = 11;
 
 struct ToolCaptions {
     const char* current;
@@ -62,9 +61,9 @@ void GameForm::leaveInfoMode() {
     frame("tileinfo").setVisible(false);
     label("Label4").setCaption("BUILD MODE");
     label("namlbl").setCaption("");
-    s.tool = kRoadTool;
-    s.lastTool = kRoadTool;
-    setToolCaptions(kRoadTool);
+    s.tool = tool::kRoad;
+    s.lastTool = tool::kRoad;
+    setToolCaptions(tool::kRoad);
     label("buildsize").setCaption("Effect area:  ");
     s.toolSize = 1;
     for (int k : kAlwaysOpen) label("Command1", k).setEnabled(true);
@@ -77,7 +76,7 @@ void GameForm::enterInfoMode() {
     playSound("sound1.wav");
     frame("tileinfo").move(kInfoFrameLeft, kInfoFrameTop);
     frame("tileinfo").setVisible(true);
-    s.tool = kInfoTool;
+    s.tool = tool::kInfo;
     label("Label4").setCaption("INFO MODE");
     label("buildcurrent").setCaption("");
     label("buildprice").setCaption("");

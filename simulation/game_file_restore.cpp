@@ -8,6 +8,7 @@
 #include "board/game_form.h"
 #include "board/number_text.h"
 #include "board/terrain.h"
+#include "construction/tools.h"
 #include "simulation/game_state_file.h"
 #include "simulation/road_pictures.h"
 #include "toolkit/application.h"
@@ -15,8 +16,6 @@
 
 namespace game {
 namespace {
-
-constexpr int kInfoTool = 11;
 
 struct SpeedCaption {
     int speedTicks;
@@ -72,7 +71,7 @@ void GameForm::rebuildFromGameFile() {
 
 void GameForm::infoModeWithSavedLocks() {
     GameState& s = *state_;
-    s.tool = kInfoTool;
+    s.tool = tool::kInfo;
     label("Label4").setCaption("INFO MODE");
     label("buildcurrent").setCaption("");
     label("buildprice").setCaption("");
