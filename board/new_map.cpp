@@ -6,6 +6,7 @@
 #include "board/game_form.h"
 #include "board/number_text.h"
 #include "board/terrain.h"
+#include "construction/tools.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -40,7 +41,6 @@ constexpr std::array<PuzzleStart, 10> kPuzzles{{
 }};
 constexpr int kFirstPuzzle = 20;
 constexpr int kDemonstration = 16;
-constexpr int kLockedToolLabels[] = {2, 3, 4, 5};  // School, Tavern, Church, Doctor
 constexpr int kLastMarkedCell = 31;
 constexpr int kLastStatsColumn = 50;
 constexpr int kLastStatsRow = 18;
@@ -154,7 +154,7 @@ void GameForm::NewMap() {
     label("tarih").setCaption(numberText(s.month) + "/" + numberText(handOver_.year));
     frame("tileinfo").setVisible(true);
     cursorOutlineVisible(false);
-    for (int k : kLockedToolLabels) label("Command1", k).setEnabled(false);
+    for (const tool::Lock& lock : tool::kLocks) label("Command1", lock.label).setEnabled(false);
 
     readmap(s, handOver_, app().services().random, timer("Timer3").enabled());
     markAll(s, kLastMarkedCell, 1);

@@ -29,12 +29,7 @@ constexpr std::array<ToolCaptions, 10> kCaptions{{
     {"Current:Park", "Price:0"},
 }};
 
-// The four labels that stay locked until their service is unlocked, with their flag.
-struct Lock {
-    int label;
-    int flag;
-};
-constexpr Lock kLocks[] = {{4, 1}, {2, 2}, {5, 3}, {3, 4}};  // Church, School, Doctor, Tavern
+// The six toolbar labels no flag locks.
 constexpr int kAlwaysOpen[] = {0, 1, 6, 7, 8, 9};
 
 }  // namespace
@@ -67,7 +62,7 @@ void GameForm::leaveInfoMode() {
     label("buildsize").setCaption("Effect area:  ");
     s.toolSize = 1;
     for (int k : kAlwaysOpen) label("Command1", k).setEnabled(true);
-    for (const Lock& lock : kLocks)
+    for (const tool::Lock& lock : tool::kLocks)
         if (s.unlocked[lock.flag] == 1) label("Command1", lock.label).setEnabled(true);
 }
 

@@ -17,4 +17,12 @@ constexpr int kFarm = 9;
 constexpr int kTree = 10;
 constexpr int kInfo = 11;
 
+// The four tools locked at a new game, by their toolbar label, each with the flag of `unlocked` that frees
+// it: (1) church, (2) school, (3) doctor, (4) tavern.
+struct Lock {
+    int flag;
+    int label;
+};
+constexpr Lock kLocks[] = {{1, 4}, {2, 2}, {3, 5}, {4, 3}};
+
 }  // namespace game::tool

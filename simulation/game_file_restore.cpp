@@ -23,14 +23,6 @@ struct SpeedCaption {
 };
 constexpr std::array<SpeedCaption, 3> kSpeedCaptions{{{16, "Fast"}, {25, "Normal"}, {34, "Slow"}}};
 
-// The toolbar labels the unlock flags enable: unlocked(1) Church, (2) School, (3) Doctor, (4) Tavern.
-constexpr int kLockedToolLabels[] = {2, 3, 4, 5};
-struct Unlocks {
-    int flag;
-    int toolLabel;
-};
-constexpr std::array<Unlocks, 4> kUnlockedTools{{{1, 4}, {2, 2}, {3, 5}, {4, 3}}};
-
 // A city whose months have no length cannot run: the game clock divides by it.
 bool monthsHaveALength(const GameState& s) { return s.ticksPerMonth > 0 && s.speedTicks > 0; }
 
@@ -77,9 +69,8 @@ void GameForm::infoModeWithSavedLocks() {
     label("buildprice").setCaption("");
     for (const SpeedCaption& speed : kSpeedCaptions)
         if (s.speedTicks == speed.speedTicks) label("gamespeed").setCaption(speed.caption);
-    for (int k : kLockedToolLabels) label("Command1", k).setEnabled(false);
-    for (const Unlocks& u : kUnlockedTools)
-        if (s.unlocked[u.flag] == 1) label("Command1", u.toolLabel).setEnabled(true);
+    for (const tool::Lock& lock : tool::kLocks)
+        label("Command1", lock.label).setEnabled(s.unlocked[lock.flag] == 1);
 }
 
 }  // namespace game
