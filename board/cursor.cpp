@@ -10,6 +10,7 @@
 
 #include "board/game_form.h"
 #include "board/geometry.h"
+#include "board/mission_codes.h"
 #include "construction/cell_pick.h"
 #include "construction/tools.h"
 #include "toolkit/application.h"
@@ -20,7 +21,6 @@ namespace {
 
 using toolkit::Pixel;
 
-constexpr int kDemonstration = 16;
 
 constexpr Pixel kOutlineRed = toolkit::rgb(255, 0, 0);
 constexpr Pixel kOutlineGreen = toolkit::rgb(0, 255, 0);
@@ -124,7 +124,7 @@ void GameForm::cursorTick() {
     scrollAtEdges(s.cursorPos.x, s.cursorPos.y);
     // The information mode and the demonstration leave the outline as the right press or the new game
     // left it.
-    if (s.tool == tool::kInfo || handOver_.missionNo == kDemonstration) return;
+    if (s.tool == tool::kInfo || handOver_.missionNo == mission::kDemonstration) return;
     followPointer(s.cursorPos.x, s.cursorPos.y);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "board/number_text.h"
 #include "board/terrain.h"
 #include "construction/tools.h"
@@ -39,8 +40,6 @@ constexpr std::array<PuzzleStart, 10> kPuzzles{{
     {2000, "Goal: Place 24 houses on the map"},
     {300, "Goal: 2000 gold in one year"},
 }};
-constexpr int kFirstPuzzle = 20;
-constexpr int kDemonstration = 16;
 constexpr int kLastMarkedCell = 31;
 constexpr int kLastStatsColumn = 50;
 constexpr int kLastStatsRow = 18;
@@ -108,7 +107,7 @@ void GameForm::clearNewGameState() {
 }
 
 void GameForm::setPuzzleStart() {
-    const int puzzle = handOver_.missionNo - kFirstPuzzle;
+    const int puzzle = handOver_.missionNo - mission::kFirstPuzzle;
     if (puzzle < 0 || puzzle >= static_cast<int>(kPuzzles.size())) return;
     state_->gold = kPuzzles[puzzle].gold;
     button("label18").setCaption(kPuzzles[puzzle].goal);
@@ -137,7 +136,7 @@ void GameForm::applyMissionStart() {
         case 1: s.gold = 400; break;
         case 4: s.gold = 800; break;
         case 7: s.gold = 600; break;
-        case kDemonstration: startDemonstration(); break;
+        case mission::kDemonstration: startDemonstration(); break;
         default: break;
     }
 }

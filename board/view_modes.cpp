@@ -9,6 +9,7 @@
 
 #include "board/cell_codes.h"
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "construction/house_levels.h"
 #include "construction/service_kinds.h"
 #include "toolkit/controls.h"
@@ -22,7 +23,6 @@ constexpr int kSweepLast = kBoardCells;
 constexpr int kNormalView = 0;
 constexpr int kLegendLeft = 100;
 constexpr int kLegendTop = 520;
-constexpr int kFirstPuzzle = 20;
 
 constexpr std::array<const char*, kServiceKinds + 1> kViewCaptions{
     "Normal view", "Market access", "School access", "Tavern access", "Church access", "Doctor access"};
@@ -173,7 +173,8 @@ void GameForm::chooseView(int index) {
     }
     if (index != kNormalView && goalBar.visible()) goalBar.setVisible(false);
     // The goal bar comes back where the puzzle check last put it.
-    if (index == kNormalView && !goalBar.visible() && handOver_.missionNo >= kFirstPuzzle) goalBar.setVisible(true);
+    if (index == kNormalView && !goalBar.visible() && handOver_.missionNo >= mission::kFirstPuzzle)
+        goalBar.setVisible(true);
     if (index == kNormalView) legend.setVisible(false);
 }
 

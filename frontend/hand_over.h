@@ -2,10 +2,11 @@
 // The hand-over values the menu sets before it shows the game form.
 
 #include "board/game_state.h"
+#include "board/mission_codes.h"
 
 namespace game {
 
-constexpr int kOpenPlayMission = 15;
+constexpr int kOpenPlayMission = mission::kOpenPlay;
 constexpr int kStartYear = 1715;
 constexpr int kDefaultDifficulty = 100;  // the open-play difficulty shown, in percent
 

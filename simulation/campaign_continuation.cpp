@@ -5,6 +5,7 @@
 #include <array>
 
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "simulation/mission_file.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -12,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr int kFirstNonCampaignCode = 15;
 constexpr int kLastStatsColumn = 50;
 constexpr int kLastStatsRow = 18;
 constexpr int kFirstStatsColumn = -4;
@@ -49,7 +49,7 @@ constexpr std::array<MissionStart, 7> kMissionStarts{{
 }  // namespace
 
 void GameForm::ContinueMission() {
-    if (handOver_.missionNo >= kFirstNonCampaignCode) return;
+    if (handOver_.missionNo >= mission::kOpenPlay) return;
     cursorOutlineVisible(false);
     if (handOver_.startMission != 1) return;
     if (!continuesACity(handOver_.missionNo)) return;

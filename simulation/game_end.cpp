@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -14,11 +15,8 @@ constexpr const char* kCompletedTimer = "Timer9";
 constexpr const char* kFailedTimer = "Timer11";
 constexpr const char* kPuzzleTimer = "Timer15";
 
-constexpr int kLastCampaignMission = 11;
-constexpr int kOpenPlay = 15;
-constexpr int kFirstPuzzle = 20;
 
-constexpr const char* kCampaignObjectives[kLastCampaignMission + 1] = {
+constexpr const char* kCampaignObjectives[mission::kLastCampaign + 1] = {
     " Tutorial : 250 people and 500 food in two years",
     " Mission 1 : 500 people and 1500 food in two years",
     " Mission 2 : 1000 people, 2500 golds and religion rating > 75% in two years",
@@ -37,9 +35,9 @@ constexpr const char* kPuzzleObjectives = " If you can't solve this puzzle, see 
 
 // The goal of the game `missionNo` stands for; nullptr for the finished campaign and the demonstration.
 const char* objectivesOf(int missionNo) {
-    if (missionNo >= 0 && missionNo <= kLastCampaignMission) return kCampaignObjectives[missionNo];
-    if (missionNo == kOpenPlay) return kOpenPlayObjectives;
-    if (missionNo >= kFirstPuzzle) return kPuzzleObjectives;
+    if (missionNo >= 0 && missionNo <= mission::kLastCampaign) return kCampaignObjectives[missionNo];
+    if (missionNo == mission::kOpenPlay) return kOpenPlayObjectives;
+    if (missionNo >= mission::kFirstPuzzle) return kPuzzleObjectives;
     return nullptr;
 }
 

@@ -7,6 +7,7 @@
 
 #include "board/cell_codes.h"
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "board/number_text.h"
 #include "simulation/ratings.h"
 #include "simulation/statistics_table.h"
@@ -16,9 +17,6 @@
 namespace game {
 namespace {
 
-constexpr int kDemonstration = 16;
-constexpr int kLastCampaignMission = 11;
-constexpr int kCampaignFinished = 12;
 constexpr int kCampaignGoalPopulation = 1250;
 constexpr int kTaxPerInhabitant = 5;  // gold a month per inhabitant at a tax rate of 100 percent
 constexpr double kPercent = 100;
@@ -54,7 +52,7 @@ void GameForm::gameTick() {
     if (s.statCol == kStatsRingEnd) wrapStatsRing(s);
     const int startPopulation = s.population;
     label("pop1").setCaption(numberText(startPopulation));
-    if (handOver_.missionNo != kDemonstration) announceUnlocks(startPopulation);
+    if (handOver_.missionNo != mission::kDemonstration) announceUnlocks(startPopulation);
     s.population = nextPopulation(s.population, s.housingTotal);
     if (s.farmAnim == 1) advanceFarmPictures();
     if (s.monthTick >= s.ticksPerMonth) monthStart();
@@ -65,8 +63,8 @@ void GameForm::gameTick() {
     CalcRatings(s);
     s.monthTick += 1;
     if (s.quakeOver == 1) reportEarthquake();
-    if (handOver_.missionNo == kLastCampaignMission && s.population >= kCampaignGoalPopulation) {
-        handOver_.missionNo = kCampaignFinished;
+    if (handOver_.missionNo == mission::kLastCampaign && s.population >= kCampaignGoalPopulation) {
+        handOver_.missionNo = mission::kCampaignFinished;
         CheckMission();
     }
 }

@@ -9,6 +9,7 @@
 #include "board/drawing.h"
 #include "board/game_form.h"
 #include "board/geometry.h"
+#include "board/mission_codes.h"
 #include "platform/files.h"
 #include "platform/window.h"
 #include "simulation/game_state_file.h"
@@ -19,8 +20,6 @@ namespace game {
 namespace {
 
 constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
-constexpr int kFirstPuzzle = 20;
-constexpr int kLastPuzzle = 29;
 constexpr const char* kLoadError = "Error loading saved game";
 constexpr const char* kNoChoice = "Please select a game for loading";
 constexpr const char* kNotRead = "That saved game could not be read";
@@ -162,9 +161,9 @@ void GameForm::restartLoadedGame() {
         timer("Timer7").setEnabled(true);
     }
     const int mission = handOver_.missionNo;
-    if (mission >= kFirstPuzzle && mission <= kLastPuzzle) {
+    if (mission >= mission::kFirstPuzzle && mission <= mission::kLastPuzzle) {
         timer("Timer14").setEnabled(true);
-        button("label18").setCaption(kPuzzleGoals[mission - kFirstPuzzle]);
+        button("label18").setCaption(kPuzzleGoals[mission - mission::kFirstPuzzle]);
     }
 }
 

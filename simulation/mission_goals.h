@@ -5,10 +5,11 @@
 #include <array>
 
 #include "board/game_state.h"
+#include "board/mission_codes.h"
 
 namespace game {
 
-constexpr int kCampaignFinished = 12;  // the code after the eleventh mission
+constexpr int kCampaignFinished = mission::kCampaignFinished;
 
 // What a campaign goal measures; each is a lower bound the city must reach or exceed.
 enum class Measure {

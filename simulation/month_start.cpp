@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "board/number_text.h"
 #include "construction/effect_areas.h"
 #include "construction/house_levels.h"
@@ -16,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr int kMonthsPerYear = 12;
-constexpr int kOpenPlay = 15;
 constexpr double kShortageShare = 8;  // the store is low below an eighth of the population
 
 enum Famine { kNoFamine = 0, kFamineChanged = 1, kFamineGoesOn = 2 };
@@ -62,7 +62,7 @@ void GameForm::monthStart() {
     settleFood();
     followFamine();
     scriptedEvents();
-    if (handOver_.missionNo != kOpenPlay) CheckMission();
+    if (handOver_.missionNo != mission::kOpenPlay) CheckMission();
 }
 
 // The harvest, the king's supplies and what the people eat; the fraction of the harvest is lost.

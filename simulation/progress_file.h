@@ -14,6 +14,7 @@
 #include <string>
 
 #include "board/game_state.h"
+#include "board/mission_codes.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ constexpr const char* kProgressFileName = "config.dat";
 // A player who has completed no mission and solved no puzzle.
 constexpr const char* kFreshProgressLine = "0,0,0,0,0,0,0,0,0,0,0,0\r\n";
 constexpr int kPuzzles = 10;
-constexpr int kFirstPuzzleMission = 20;  // puzzle k is mission 19 + k
+constexpr int kFirstPuzzleMission = mission::kFirstPuzzle;
 
 // The twelve fields of config.dat.
 struct ProgressLine {

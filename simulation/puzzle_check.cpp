@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "board/number_text.h"
 #include "simulation/mission_goals.h"
 #include "simulation/progress_file.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kPuzzleBarLeft = 100;
 constexpr int kPuzzleBarTop = 560;
-constexpr int kFirstPuzzle = 20;
 constexpr int kCellsPerResidence = 4;
 
 enum class Verdict { Open, Completed, Failed };
@@ -37,7 +37,7 @@ Verdict judge(const PuzzleGoal& goal, const GameState& s, int year, bool collaps
 
 // The goal bar shows in the normal view; in an access view it keeps its state.
 void GameForm::puzzleCheckTick() {
-    if (handOver_.missionNo < kFirstPuzzle) {
+    if (handOver_.missionNo < mission::kFirstPuzzle) {
         frame("Frame21").setVisible(false);
         timer("Timer14").setEnabled(false);
         return;
