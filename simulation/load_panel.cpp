@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/window.h"
 #include "simulation/game_state_file.h"
+#include "simulation/mission_goals.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -23,20 +24,6 @@ constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in 
 constexpr const char* kLoadError = "Error loading saved game";
 constexpr const char* kNoChoice = "Please select a game for loading";
 constexpr const char* kNotRead = "That saved game could not be read";
-
-// The puzzle bar's goal after a load, by puzzle 20..29.
-constexpr std::array<const char*, 10> kPuzzleGoals{{
-    "Goal: 60 people",
-    "Goal: Place 22 residences on the map",
-    "Goal: 1600 golds in one year",
-    "Goal: 200 people",
-    "Goal: Place 23 residences on the map",
-    "Goal: 1050 golds in one year",
-    "Goal: 450 people",
-    "Goal: 900 people",
-    "Goal: Place 24 residences on the map",
-    "Goal: 2000 golds in one year",
-}};
 
 // Shows the panel centred in a width x height area at the form's top left.
 void centreOn(toolkit::Frame& panel, int width, int height) {
@@ -160,10 +147,9 @@ void GameForm::restartLoadedGame() {
         timer("Timer6").setEnabled(true);
         timer("Timer7").setEnabled(true);
     }
-    const int mission = handOver_.missionNo;
-    if (mission >= mission::kFirstPuzzle && mission <= mission::kLastPuzzle) {
+    if (const PuzzleGoal* goal = puzzleGoal(handOver_.missionNo)) {
         timer("Timer14").setEnabled(true);
-        button("label18").setCaption(kPuzzleGoals[mission - mission::kFirstPuzzle]);
+        button("label18").setCaption(goal->goalAfterLoad);
     }
 }
 

@@ -29,16 +29,16 @@ constexpr std::array<MissionGoals, 11> kMissions{{
 }};
 
 constexpr std::array<PuzzleGoal, 10> kPuzzleGoals{{
-    {20, PuzzleKind::People, 60, nullptr},
-    {21, PuzzleKind::Residences, 22, "Goal: Place 22 residences on the map"},
-    {22, PuzzleKind::GoldInYear, 1600, nullptr},
-    {23, PuzzleKind::People, 200, nullptr},
-    {24, PuzzleKind::Residences, 23, "Goal: Place 23 residences on the map"},
-    {25, PuzzleKind::GoldInYear, 1050, nullptr},
-    {26, PuzzleKind::People, 450, nullptr},
-    {27, PuzzleKind::People, 900, nullptr},
-    {28, PuzzleKind::Residences, 24, "Goal: Place 24 residences on the map"},
-    {29, PuzzleKind::GoldInYear, 2000, nullptr},
+    {20, PuzzleKind::People, 60, nullptr, "Goal: 60 people"},
+    {21, PuzzleKind::Residences, 22, "Goal: Place 22 residences on the map", "Goal: Place 22 residences on the map"},
+    {22, PuzzleKind::GoldInYear, 1600, nullptr, "Goal: 1600 golds in one year"},
+    {23, PuzzleKind::People, 200, nullptr, "Goal: 200 people"},
+    {24, PuzzleKind::Residences, 23, "Goal: Place 23 residences on the map", "Goal: Place 23 residences on the map"},
+    {25, PuzzleKind::GoldInYear, 1050, nullptr, "Goal: 1050 golds in one year"},
+    {26, PuzzleKind::People, 450, nullptr, "Goal: 450 people"},
+    {27, PuzzleKind::People, 900, nullptr, "Goal: 900 people"},
+    {28, PuzzleKind::Residences, 24, "Goal: Place 24 residences on the map", "Goal: Place 24 residences on the map"},
+    {29, PuzzleKind::GoldInYear, 2000, nullptr, "Goal: 2000 golds in one year"},
 }};
 
 int lowestRating(const GameState& s) {

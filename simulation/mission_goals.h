@@ -58,6 +58,7 @@ struct PuzzleGoal {
     PuzzleKind kind;
     int target;
     const char* residenceText;  // the goal bar's text before the count, residence puzzles only
+    const char* goalAfterLoad;  // the goal bar's text when a saved puzzle is loaded
 };
 
 constexpr int kPuzzleDeadlineYear = 1716;
