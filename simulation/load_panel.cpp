@@ -3,7 +3,6 @@
 // the board and goes on in the information mode. A file that cannot be read leaves the game as it was
 // (or the load screen, when there was no game) and says so on the news bar.
 
-#include <array>
 #include <string>
 
 #include "board/drawing.h"
