@@ -12,6 +12,7 @@
 #include "board/geometry.h"
 #include "board/mission_codes.h"
 #include "construction/cell_pick.h"
+#include "construction/placement.h"
 #include "construction/tools.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -106,13 +107,6 @@ VertexPick pickVertex(int x, int y) {
         p.vertexX = p.cellX + half;
     }
     return p;
-}
-
-bool footprintFree(const BoardGrids& g, int x, int y, int side) {
-    for (int j = 0; j < side; ++j)
-        for (int i = 0; i < side; ++i)
-            if (g.cellCode.get(x + i, y + j) != 0) return false;
-    return true;
 }
 
 }  // namespace
@@ -219,7 +213,7 @@ void GameForm::boardPointerMove(const toolkit::MouseArgs& m) {
     }
     // Demolish asks for no colour: the outline keeps the one it has.
     if (s.tool == tool::kDemolish) return;
-    const bool free = footprintFree(s.grids, s.selX, s.selY, s.toolSize);
+    const bool free = footprintEmpty(s, s.selX, s.selY, s.toolSize);
     const Pixel shown = line("Line1", 1).borderColor();
     if (!free && shown != kOutlineRed) s.cursorRed = 1;
     if (free && shown != kOutlineGreen) s.cursorGreen = 1;

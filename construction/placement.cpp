@@ -30,13 +30,6 @@ TwoByTwo twoByTwoOf(int tool) {
     }
 }
 
-bool squareEmpty(const GameState& s, int x, int y, int side) {
-    for (int i = 0; i < side; ++i)
-        for (int j = 0; j < side; ++j)
-            if (s.grids.cellCode.get(x + i, y + j) != code::kEmpty) return false;
-    return true;
-}
-
 void writeCell(GameState& s, int x, int y, int code, int picture, bool tall, int id) {
     s.grids.tileImg.set(x, y, static_cast<std::int16_t>(picture));
     s.grids.tallTile.set(x, y, tall ? 1 : 0);
@@ -83,6 +76,13 @@ void placeTree(GameState& s, int x, int y, platform::RandomSource& random) {
 
 }  // namespace
 
+bool footprintEmpty(const GameState& s, int x, int y, int side) {
+    for (int i = 0; i < side; ++i)
+        for (int j = 0; j < side; ++j)
+            if (s.grids.cellCode.get(x + i, y + j) != code::kEmpty) return false;
+    return true;
+}
+
 ToolInfo toolInfo(int tool) {
     switch (tool) {
         case 1: return {2, 10};
@@ -100,7 +100,7 @@ ToolInfo toolInfo(int tool) {
 std::optional<std::string> placeObject(GameState& s, int tool, int x, int y, platform::RandomSource& random,
                                        const std::function<void()>& buildSound) {
     const int side = toolInfo(tool).side;
-    if (!squareEmpty(s, x, y, side)) return kAreaNotEmpty;
+    if (!footprintEmpty(s, x, y, side)) return kAreaNotEmpty;
     const bool needsRoad = tool <= tool::kDoctor;
     if (needsRoad && !(side == 2 ? roadBesideTwoByTwo(s, x, y) : roadBesideCell(s, x, y))) return kNeedsRoad;
     buildSound();

@@ -22,6 +22,9 @@ struct ToolInfo {
 };
 ToolInfo toolInfo(int tool);
 
+// Whether every cell of the footprint of side `side` anchored at (x, y) is empty land.
+bool footprintEmpty(const GameState& s, int x, int y, int side);
+
 // Places the object of `tool` (1..6, 8, 9 or 10) with its anchor at (x, y). On success it plays the
 // build sound through `buildSound` (before any grid is written), writes the object's cells, takes the
 // price and returns nothing; on a refusal it changes nothing and returns the message.
