@@ -12,6 +12,10 @@
 #include "toolkit/events.h"
 #include "toolkit/form.h"
 
+namespace toolkit {
+class Frame;
+}
+
 namespace game {
 
 class GameForm final : public toolkit::Form {
@@ -199,6 +203,10 @@ private:
     void toggleSoundEffects();
     void openOptions();
     void showOptionsFrame();  // at its place, without a sound
+    // Shows a panel centred in a width x height area at the form's top left; the save and load panels
+    // opened from OPTIONS are centred in a square of 700.
+    void showCentred(toolkit::Frame& panel, int width, int height);
+    void showFromOptions(toolkit::Frame& panel);
     void quitGame();
 
     // The demonstration's script and its placements (construction/demo_script.cpp,

@@ -19,16 +19,10 @@
 namespace game {
 namespace {
 
-constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
 constexpr const char* kLoadError = "Error loading saved game";
 constexpr const char* kNoChoice = "Please select a game for loading";
 constexpr const char* kNotRead = "That saved game could not be read";
 
-// Shows the panel centred in a width x height area at the form's top left.
-void centreOn(toolkit::Frame& panel, int width, int height) {
-    panel.move((width - panel.width()) / 2, (height - panel.height()) / 2);
-    panel.setVisible(true);
-}
 
 }  // namespace
 
@@ -52,7 +46,7 @@ void GameForm::OpenLoadScreen() {
     drawFull();
     picture("picScroll").cls();
     fileList("File1").refresh();
-    centreOn(frame("frameload"), platform::kScreenWidth, platform::kScreenHeight);
+    showCentred(frame("frameload"), platform::kScreenWidth, platform::kScreenHeight);
     timer("Timer2").setEnabled(false);
     timer("Timer6").setEnabled(false);
     timer("Timer7").setEnabled(false);
@@ -65,7 +59,7 @@ void GameForm::openLoadPanel() {
     ShowLoadFrame();
 }
 
-void GameForm::ShowLoadFrame() { centreOn(frame("frameload"), kPanelSquare, kPanelSquare); }
+void GameForm::ShowLoadFrame() { showFromOptions(frame("frameload")); }
 
 void GameForm::startLoad() {
     playSound("sound1.wav");
@@ -91,7 +85,7 @@ void GameForm::startLoad() {
     frame("Frame6").setVisible(false);
     frame("tileinfo").setVisible(false);
     frame("Frame2").setVisible(false);
-    centreOn(frame("Frametoload"), platform::kScreenWidth, platform::kScreenHeight);
+    showCentred(frame("Frametoload"), platform::kScreenWidth, platform::kScreenHeight);
     cursorOutlineVisible(false);
     timer("Timer5").setEnabled(false);
     picture("picScroll").move(kBoardHomeLeft, kBoardHomeTop);
@@ -161,7 +155,7 @@ void GameForm::keepGameAfterFailedLoad() {
     frame("Frametoload").setVisible(false);
     PostNews(kNotRead);
     if (handOver_.loadOnly == 1) {
-        centreOn(frame("frameload"), platform::kScreenWidth, platform::kScreenHeight);
+        showCentred(frame("frameload"), platform::kScreenWidth, platform::kScreenHeight);
         return;
     }
     picture("picScroll").move(beforeLoad_.boardLeft, beforeLoad_.boardTop);

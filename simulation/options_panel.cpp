@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kOptionsLeft = 250;
 constexpr int kOptionsTop = 210;
+constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
 
 }  // namespace
 
@@ -21,6 +22,13 @@ void GameForm::showOptionsFrame() {
     panel.move(kOptionsLeft, kOptionsTop);
     panel.setVisible(true);
 }
+
+void GameForm::showCentred(toolkit::Frame& panel, int width, int height) {
+    panel.move((width - panel.width()) / 2, (height - panel.height()) / 2);
+    panel.setVisible(true);
+}
+
+void GameForm::showFromOptions(toolkit::Frame& panel) { showCentred(panel, kPanelSquare, kPanelSquare); }
 
 void GameForm::quitGame() {
     playSound("sound1.wav");

@@ -12,7 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int kPanelSquare = 700;  // frames opened from OPTIONS are centred in this square
 constexpr const char* kSuffix = ".sav";
 constexpr const char* kSaveError = "Save Error";
 constexpr const char* kNoChoice = "Choose from the list or enter a new one!";
@@ -36,9 +35,7 @@ void GameForm::openSavePanel() {
     playSound("sound1.wav");
     frame("gamemenu").setVisible(false);
     fileList("File2").refresh();
-    toolkit::Frame& panel = frame("framesave");
-    panel.move((kPanelSquare - panel.width()) / 2, (kPanelSquare - panel.height()) / 2);
-    panel.setVisible(true);
+    showFromOptions(frame("framesave"));
 }
 
 // A typed name wins over the list and always gets ".sav" added. A name that would leave the program's
