@@ -32,30 +32,11 @@ private:
     const HandOver& handOver_;
 };
 
-struct EndGameTest : ::testing::Test {
-    StrictBounds strict;
-    test_support::FormHarness h;
-    HandOver handOver;
-    ReturnFlagsMenu menu{h.app, handOver};
-    GameForm game{h.app, handOver, boardPictures(), menu};
-
+struct EndGameTest : GameFormTestWith<ReturnFlagsMenu> {
     EndGameTest() {
-        h.pointer.at = {400, 300};
-        h.random.setFallback([n = 0u]() mutable {
-            n = n * 1103515245u + 12345u;
-            return ((n >> 8) & 0xFFFF) / 65536.0;
-        });
-        handOver.missionNo = 15;
-        handOver.mapSide = mapSideFor(15);
-        handOver.startGoldLevel = 2;
         handOver.fertility = 1;
-        handOver.year = 1715;
-        handOver.freshMap = 1;
-        handOver.startMission = 0;
-        handOver.loadOnly = 0;
-        game.show();
+        start(15);
     }
-    GameState& s() { return game.state(); }
     std::string message() { return game.label("bilgilabel").caption(); }
     bool messageShown() { return game.frame("bilgi").visible(); }
 };

@@ -45,15 +45,17 @@ struct ProgramFolder : test_support::ScratchFolder {
     }
 };
 
-struct GameFormTest : ::testing::Test {
+// The game form beside a menu form of type Menu (the real one, or a stand-in a test watches).
+template <typename Menu>
+struct GameFormTestWith : ::testing::Test {
     ProgramFolder folder;
     StrictBounds strict;
     test_support::FormHarness h{folder.string()};
     HandOver handOver;
-    FirstMenu menu{h.app, handOver};
+    Menu menu{h.app, handOver};
     GameForm game{h.app, handOver, boardPictures(), menu};
 
-    GameFormTest() {
+    GameFormTestWith() {
         // The pointer rests in the middle of the board, away from the edges that scroll it.
         h.pointer.at = {400, 300};
         // Ground and trees vary as in play, but the same way on every run.
@@ -77,5 +79,7 @@ struct GameFormTest : ::testing::Test {
     }
     GameState& s() { return game.state(); }
 };
+
+using GameFormTest = GameFormTestWith<FirstMenu>;
 
 }  // namespace game::testing
