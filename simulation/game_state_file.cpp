@@ -5,6 +5,8 @@
 #include <ostream>
 #include <tuple>
 
+#include "platform/file_replace.h"
+
 namespace game {
 
 namespace {
@@ -129,7 +131,7 @@ void WriteGameState(std::ostream& out, const GameState& state, const HandOver& h
 bool WriteGameState(const std::string& path, const GameState& state, const HandOver& handOver) {
     StateWriter writer;
     visitFile(writer, state, handOver);
-    return replaceFile(path, writer.text());
+    return platform::replaceFile(path, writer.text());
 }
 
 ReadStatus ReadGameState(std::istream& in, GameState& state, HandOver& handOver) {

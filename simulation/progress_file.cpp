@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "simulation/text_items.h"
 
@@ -83,7 +84,7 @@ bool writeProgressLine(const std::string& programFolder, const ProgressLine& lin
     writer.item(line.configField2);
     for (int k = 1; k <= kPuzzles; ++k) writer.item(line.puzzleDone[k]);
     writer.endLine();
-    return replaceFile(progressPath(programFolder), writer.text());
+    return platform::replaceFile(progressPath(programFolder), writer.text());
 }
 
 bool loadProgress(const std::string& programFolder, HandOver& handOver) {

@@ -2,9 +2,6 @@
 
 #include <cctype>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace game {
 
@@ -14,7 +11,6 @@ constexpr int kSignificantDigits = 15;
 constexpr double kPlainWholeLimit = 1e15;  // whole values below this magnitude are written digit by digit
 // No number the game writes comes near this length; a longer item is not read in full.
 constexpr std::size_t kLongestItem = 64;
-constexpr std::string_view kNewFileSuffix = ".new";
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -100,24 +96,6 @@ std::optional<std::optional<double>> ItemReader::nextNumber() {
     if (const auto number = parseNumber(item)) return number;
     status_ = ReadStatus::BadItem;
     return std::nullopt;
-}
-
-bool replaceFile(const std::string& path, std::string_view text) {
-    const std::string newPath = path + std::string(kNewFileSuffix);
-    std::error_code ignored;
-    {
-        std::ofstream out(newPath, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
-            if (std::filesystem::is_regular_file(newPath, ignored)) std::filesystem::remove(newPath, ignored);
-            return false;
-        }
-    }
-    std::error_code renamed;
-    std::filesystem::rename(newPath, path, renamed);
-    if (renamed) std::filesystem::remove(newPath, ignored);
-    return !renamed;
 }
 
 }  // namespace game
