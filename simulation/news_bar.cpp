@@ -33,7 +33,8 @@ void GameForm::newsTick() {
     GameState& s = *state_;
     s.newsTicks += 1;
     if (!button("haber").visible()) button("haber").setVisible(true);
-    if (s.newsTicks == kNewsTicksShown) {
+    // A saved game may bring back a count already at or past the end: the notice then goes at once.
+    if (s.newsTicks >= kNewsTicksShown) {
         button("haber").setVisible(false);
         s.newsTicks = 0;
         timer("Timer4").setEnabled(false);

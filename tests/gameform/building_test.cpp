@@ -188,6 +188,20 @@ TEST_F(Building, NewsBarShowsForFifteenTicksAndANewNoticeKeepsTheCount) {
     EXPECT_EQ(s().newsTicks, 0);
 }
 
+// A saved game carries the count of the notice it was saved with; one at or near the end, or past it, is
+// ended by the next tick rather than kept up for ever.
+TEST_F(Building, NewsBarCountBroughtBackAtOrPastItsEndGoesAtTheNextTick) {
+    for (int carried : {14, 15, 16, 40}) {
+        s().gold = 0;
+        pressCell(15, 15);
+        s().newsTicks = carried;
+        h.advance(250);
+        EXPECT_FALSE(game.button("haber").visible()) << carried;
+        EXPECT_FALSE(game.timer("Timer4").enabled()) << carried;
+        EXPECT_EQ(s().newsTicks, 0) << carried;
+    }
+}
+
 TEST_F(Building, StatusLabelsShowTheWholePartRoundedDown) {
     struct Case {
         double gold, food;
