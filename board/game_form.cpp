@@ -83,8 +83,9 @@ void GameForm::onLoad() {
     ContinueMission();
     NewMap();
     OpenLoadScreen();
-    DrawContext c = drawContext();
-    paintDecorations(c);
+    // The mission's decorations with the tall cells over them, as every later repaint leaves them: a
+    // castle's front walls stand from the first moment. The load screen's board stays black.
+    if (handOver_.loadOnly != 1) drawTall();
 }
 
 DrawContext GameForm::drawContext() { return DrawContext{*state_, slots_, *canvas_, handOver_.missionNo}; }

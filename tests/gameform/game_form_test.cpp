@@ -145,9 +145,9 @@ TEST_F(GameFormTest, TheBoardIsPaintedOnceWithItsDecorations) {
         int mission;
         int drawLoad;
     } cases[] = {
-        {15, 1922 + 1922},           // full pass, then the flat pass over every flat cell
-        {1, 1922 + 1922 + 1},        // and the hills
-        {10, 1922 + 2 * (961 - 27)}, // the 27 castle cells are tall
+        {15, 1922 + 1922},                    // full pass, then the flat pass over every flat cell
+        {1, 1922 + 1922 + 1},                 // and the hills
+        {10, 1922 + 2 * (961 - 27) + 2 * 27}, // the 27 castle cells by the tall pass, not the flat one
     };
     for (const Case& c : cases) {
         start(c.mission);
@@ -158,6 +158,18 @@ TEST_F(GameFormTest, TheBoardIsPaintedOnceWithItsDecorations) {
         EXPECT_EQ(game.picture("picScroll").image().height(), kBoardPictureHeight);
         for (int y = 0; y <= 31; ++y)
             for (int x = 0; x <= 31; ++x) ASSERT_EQ(s().grids.redraw.get(x, y), 0);
+        game.unload();
+    }
+}
+
+// A fresh board is finished when the game starts: a later tall pass changes nothing, so the castle's front
+// walls stand from the first moment rather than from the first repaint.
+TEST_F(GameFormTest, AFreshBoardNeedsNoFurtherRepaint) {
+    for (int mission : {15, 1, 4, 10}) {
+        start(mission);
+        const toolkit::Picture atStart = game.picture("picScroll").image();
+        game.drawTall();
+        EXPECT_TRUE(game.picture("picScroll").image() == atStart) << mission;
         game.unload();
     }
 }
