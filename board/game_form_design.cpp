@@ -21,10 +21,11 @@ using Rows = std::vector<toolkit::ControlDesign>;
 constexpr int kFormWidth = 800;
 constexpr int kFormHeight = 600;
 
-constexpr Pixel kPanelBack = rgb(140, 179, 242);   // the side panel
-constexpr Pixel kPaleBlue = rgb(192, 192, 255);    // news bar, information, messages and the panels
-constexpr Pixel kFigureBack = rgb(172, 170, 253);  // the statistics' row captions and figures
-constexpr Pixel kOutlineGreen = rgb(0, 255, 0);    // the cursor outline over a free footprint
+constexpr Pixel kPanelBack = rgb(140, 179, 242);    // the side panel
+constexpr Pixel kPaleBlue = rgb(192, 192, 255);     // news bar, information, messages and the panels
+constexpr Pixel kMessageTint = rgb(203, 221, 241);  // the box inside the message frame's face
+constexpr Pixel kFigureBack = rgb(172, 170, 253);   // the statistics' row captions and figures
+constexpr Pixel kOutlineGreen = rgb(0, 255, 0);     // the cursor outline over a free footprint
 constexpr int kOutlineWidth = 2;
 
 Font comic(double size, bool bold = true) { return Font{"Comic Sans MS", size, bold}; }
@@ -520,11 +521,12 @@ void addLoadPanel(Rows& rows) {
                        .font(comic(12)));
 }
 
-// The message frame: a longer text that stays until OK. Its face is drawn by two disabled buttons; the
-// tinted box between them comes with the text box.
+// The message frame: a longer text that stays until OK. Its face is drawn by two disabled buttons with a
+// tinted text box between them.
 void addMessageFrame(Rows& rows) {
     rows.push_back(frame("bilgi").place(200, 200, 297, 153).back(kPaleBlue).bordered(false).hidden());
     rows.push_back(button("bilgiFace").in("bilgi").place(0, 0, 297, 153).flat().disabled());
+    rows.push_back(textBox("bilgiTint").in("bilgi").place(8, 8, 281, 137).back(kMessageTint).disabled());
     rows.push_back(button("bilgiInset").in("bilgi").place(16, 16, 265, 121).flat().disabled());
     rows.push_back(frame("bilgiInner").in("bilgi").place(24, 24, 249, 81).back(kPaleBlue).bordered(false));
     rows.push_back(label("bilgilabel").in("bilgiInner").place(0, 0, 249, 81).font(comic(11.25)).back(kPaleBlue));

@@ -550,6 +550,38 @@ TEST(GameFormDesign, ColoursAndFontsOfThePanels) {
     EXPECT_EQ(find("pop1")->foreColor, toolkit::kTooltipText);
 }
 
+// The message frame's face, from back to front: a button filling the frame, a tinted text box inset by 8,
+// a button inset by 16 (all three disabled, so a click on the face does nothing), then the text's frame.
+TEST(GameFormDesign, TheMessageFramesFaceFromBackToFront) {
+    struct Layer {
+        ControlKind kind;
+        int inset;
+        std::optional<toolkit::Pixel> back;
+    };
+    const Layer face[] = {
+        {ControlKind::CommandButton, 0, std::nullopt},
+        {ControlKind::TextBox, 8, rgb(203, 221, 241)},
+        {ControlKind::CommandButton, 16, std::nullopt},
+    };
+    std::vector<const ControlDesign*> inside;
+    for (const ControlDesign& row : sheet().controls)
+        if (row.container == "bilgi") inside.push_back(&row);
+    ASSERT_GT(inside.size(), std::size(face));
+    for (std::size_t i = 0; i < std::size(face); ++i) {
+        SCOPED_TRACE(inside[i]->name);
+        EXPECT_EQ(inside[i]->kind, face[i].kind);
+        EXPECT_EQ(inside[i]->left, face[i].inset);
+        EXPECT_EQ(inside[i]->top, face[i].inset);
+        EXPECT_EQ(inside[i]->width, 297 - 2 * face[i].inset);
+        EXPECT_EQ(inside[i]->height, 153 - 2 * face[i].inset);
+        EXPECT_FALSE(inside[i]->enabled);
+        if (face[i].back) {
+            EXPECT_EQ(inside[i]->backColor, face[i].back);
+        }
+    }
+    EXPECT_EQ(inside[std::size(face)]->name, "bilgiInner");
+}
+
 // A form made from the sheet loads, and every panel can be put where the game shows it: pictures for a
 // person to look at.
 class SheetForm final : public toolkit::Form {
