@@ -71,14 +71,14 @@ void addCredits(Rows& rows) {
         rows.push_back(label(name).in("Frame10").place(32, top, kCreditsWidth - 64, 25).caption(caption)
                            .font(menuFont(size)).centred().transparent());
     };
-    text("creditsTitle", "VANTRELL CREDITS", 32, 14.25);
+    text("creditsTitle", "HAMLET CREDITS", 32, 14.25);
     text("creditsGame", "Game by:", 80, 11.25);
     text("creditsGame1", "The Hamlet team", 104, 9.75);
     text("creditsMusic", "Music by:", 144, 11.25);
     text("creditsMusic1", "Tunes written for the game", 168, 9.75);
     text("creditsMusic2", "and played by your own synthesizer", 192, 9.75);
     text("creditsContact", "Contact:", 232, 11.25);
-    text("creditsContact1", "See the README beside the sources", 256, 9.75);
+    text("creditsContact1", "README.md in the game's source folder", 256, 9.75);
     rows.push_back(button("creditsOk").in("Frame10").place((kCreditsWidth - 97) / 2, 304, 97, 33).caption("Ok")
                        .font(menuFont(11.25)).back(kMenuButtonColour).graphical());
 }

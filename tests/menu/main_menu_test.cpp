@@ -98,6 +98,7 @@ TEST_F(MainMenuTest, CreditsAndBack) {
     h.click(menu, "maincredits");
     EXPECT_FALSE(menu.frame("main").visible());
     EXPECT_TRUE(centredAndShown("Frame10"));
+    EXPECT_EQ(menu.label("creditsTitle").caption(), "HAMLET CREDITS");
     h.saveFrame("menu_credits.png");
     h.click(menu, "creditsOk");
     EXPECT_FALSE(menu.frame("Frame10").visible());
@@ -108,7 +109,6 @@ TEST_F(MainMenuTest, CreditsAndBack) {
 // CAMPAIGN tells the campaign's status; the list's background clears the entries' hover marks, the outer
 // background only those of the first ten entries.
 TEST_F(MainMenuTest, CampaignStatusAndTheListsBackgroundClearingTheHover) {
-    if (!menuHas("campaign")) GTEST_SKIP() << "the campaign list is not in the menu yet";
     for (int progress : {0, 1}) {
         menu.unload();
         writeConfig(std::to_string(progress) + ",0,0,0,0,0,0,0,0,0,0,0");

@@ -2,7 +2,6 @@
 // The menu form beside the game form, in a program folder of the test's own with a config.dat it writes.
 
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "tests/gameform/game_form_fixture.h"
@@ -12,18 +11,6 @@ namespace game::testing {
 struct MenuTest : GameFormTest {
     MenuTest() { menu.setGameForm(game); }
     void writeConfig(const std::string& line) { std::ofstream(folder.file("config.dat")) << line << "\r\n"; }
-    // Whether the menu's design has the control (panels of the campaign and the puzzles come from elsewhere).
-    bool menuHas(std::string_view name) {
-        menu.load();
-        bool has = true;
-        try {
-            menu.control(name);
-        } catch (const std::logic_error&) {
-            has = false;
-        }
-        menu.unload();
-        return has;
-    }
     bool centredAndShown(std::string_view name) {
         toolkit::Control& c = menu.control(name);
         return c.visible() && c.left() == (800 - c.width()) / 2 && c.top() == (600 - c.height()) / 2;

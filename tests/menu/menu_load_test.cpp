@@ -54,7 +54,6 @@ TEST_F(MenuTest, ReturnsWithoutAResultShowTheMainMenu) {
 
 // The first completion of a mission opens the next mission's briefing in the words of a return.
 TEST_F(MenuTest, ACompletedMissionOpensTheNextBriefing) {
-    if (!menuHas("Framecpgn")) GTEST_SKIP() << "the campaign's briefing is not in the menu yet";
     const struct {
         int progress;
         const char* caption;
@@ -78,7 +77,6 @@ TEST_F(MenuTest, ACompletedMissionOpensTheNextBriefing) {
 }
 
 TEST_F(MenuTest, AnEndedPuzzleOpensThePuzzleList) {
-    if (!menuHas("Frame15")) GTEST_SKIP() << "the puzzle list is not in the menu yet";
     handOver.fromPuzzle = 1;
     menu.show();
     EXPECT_TRUE(centredAndShown("Frame15"));
