@@ -18,6 +18,8 @@ class Frame;
 
 namespace game {
 
+enum class GameFileUse;  // simulation/game_state_domains.h
+
 class GameForm final : public toolkit::Form {
 public:
     // Where the INFORMATION frame shows in the information mode.
@@ -127,9 +129,10 @@ private:
     // simulation/load_panel.cpp). OpenLoadScreen is the third start path of the form's load.
     void registerSaveLoadHandlers();
     // What the continuation and the loader share (simulation/game_file_restore.cpp): a game-state file
-    // is taken only when it was read whole and its months have a length (else nothing changes); then the
-    // board and the panel are rebuilt from it, in the information mode with the toolbar its flags allow.
-    bool takeGameFile(const std::string& path);
+    // is taken only when it was read whole and every value in it is one play can produce (else nothing
+    // changes); then the board and the panel are rebuilt from it, in the information mode with the
+    // toolbar its flags allow.
+    bool takeGameFile(const std::string& path, GameFileUse use);
     void rebuildFromGameFile();
     void infoModeWithSavedLocks();
     void openSavePanel();

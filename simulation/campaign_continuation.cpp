@@ -6,6 +6,7 @@
 
 #include "board/game_form.h"
 #include "board/mission_codes.h"
+#include "simulation/game_state_domains.h"
 #include "simulation/mission_file.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -53,7 +54,8 @@ void GameForm::ContinueMission() {
     cursorOutlineVisible(false);
     if (handOver_.startMission != 1) return;
     if (!continuesACity(handOver_.missionNo)) return;
-    if (!takeGameFile(missionFilePath(app().services().programFolder, handOver_.missionNo))) {
+    if (!takeGameFile(missionFilePath(app().services().programFolder, handOver_.missionNo),
+                      GameFileUse::MissionFile)) {
         startMissionAfresh();
         return;
     }

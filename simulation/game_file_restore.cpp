@@ -1,6 +1,6 @@
-// What the campaign continuation and the loader share: taking a game-state file only when it is whole,
-// rebuilding the board and the panel from it, and going on in the information mode with the toolbar the
-// unlock flags allow.
+// What the campaign continuation and the loader share: taking a game-state file only when it is whole and
+// holds nothing that play cannot produce, rebuilding the board and the panel from it, and going on in the
+// information mode with the toolbar the unlock flags allow.
 
 #include <array>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "board/number_text.h"
 #include "board/terrain.h"
 #include "construction/tools.h"
+#include "simulation/game_state_domains.h"
 #include "simulation/game_state_file.h"
 #include "simulation/road_pictures.h"
 #include "toolkit/application.h"
@@ -23,15 +24,13 @@ struct SpeedCaption {
 };
 constexpr std::array<SpeedCaption, 3> kSpeedCaptions{{{16, "Fast"}, {25, "Normal"}, {34, "Slow"}}};
 
-// A city whose months have no length cannot run: the game clock divides by it.
-bool monthsHaveALength(const GameState& s) { return s.ticksPerMonth > 0 && s.speedTicks > 0; }
-
 }  // namespace
 
-bool GameForm::takeGameFile(const std::string& path) {
+bool GameForm::takeGameFile(const std::string& path, GameFileUse use) {
     auto game = std::make_unique<GameState>(*state_);
     HandOver handOver = handOver_;
-    if (ReadGameState(path, *game, handOver) != ReadStatus::Read || !monthsHaveALength(*game)) return false;
+    if (ReadGameState(path, *game, handOver) != ReadStatus::Read) return false;
+    if (valueOutsidePlay(*game, handOver, use) != nullptr) return false;
     *state_ = *game;
     handOver_ = handOver;
     return true;

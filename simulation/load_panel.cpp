@@ -11,6 +11,7 @@
 #include "board/mission_codes.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "simulation/game_state_domains.h"
 #include "simulation/game_state_file.h"
 #include "simulation/mission_goals.h"
 #include "toolkit/application.h"
@@ -127,7 +128,7 @@ void GameForm::loadDeferred() {
 bool GameForm::readSavedGame() {
     const toolkit::FileListBox& list = fileList("File1");
     if (list.fileName().empty()) return false;
-    return takeGameFile(platform::joinPath(list.path(), list.fileName()));
+    return takeGameFile(platform::joinPath(list.path(), list.fileName()), GameFileUse::SavedGame);
 }
 
 // The information mode, the panel's captions and toolbar by the file, and the timers of a running game.

@@ -1,9 +1,9 @@
 #include "simulation/progress_file.h"
 
-#include <filesystem>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -19,15 +19,30 @@ std::string progressPath(const std::string& programFolder) {
     return platform::joinPath(programFolder, kProgressFileName);
 }
 
-// The items of config.dat's text: "," and each line end (CR LF, LF or CR) separate them.
+constexpr std::size_t kReadChunk = 4096;
+
+// The file's whole text; nothing when it cannot be opened or the system reports an error while it is read.
+std::optional<std::string> wholeText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    char chunk[kReadChunk];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return std::nullopt;  // the stream took the read error and stopped
+    return text;
+}
+
+// The items of config.dat's text: "," and each line end (CR LF, LF or CR) separate them. The line end that
+// closes the text is followed by no item, so a field after it is missing rather than empty.
 std::vector<std::string> progressItems(const std::string& text) {
     std::vector<std::string> items(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF is one line end
-        if (c == ',' || c == '\r' || c == '\n') {
+        const bool last = i + 1 == text.size();
+        if (c == '\r' && !last && text[i + 1] == '\n') continue;  // CR LF is one line end
+        if (c == ',' || ((c == '\r' || c == '\n') && !last)) {
             items.emplace_back();
-        } else {
+        } else if (c != '\r' && c != '\n') {
             items.back() += c;
         }
     }
@@ -44,10 +59,30 @@ std::int32_t fieldValue(const std::vector<std::string>& items, std::size_t index
     return static_cast<std::int32_t>(*number);
 }
 
+// A puzzle flag: empty stays empty, otherwise as any other field.
+std::optional<int> flagValue(const std::vector<std::string>& items, std::size_t index) {
+    if (index < items.size() && items[index].empty()) return std::nullopt;
+    return fieldValue(items, index);
+}
+
 void takeLine(const ProgressLine& line, HandOver& handOver) {
     handOver.missionNo = line.progress;
     handOver.configField2 = line.configField2;
-    handOver.puzzleDone = line.puzzleDone;
+    for (int k = 1; k <= kPuzzles; ++k) handOver.puzzleDone[k] = line.puzzleDone[k].value_or(0);
+}
+
+// The flags held in memory; where memory holds 0 for a field the file holds empty, empty.
+PuzzleFlags flagsAsHeld(const HandOver& handOver, const PuzzleFlags& stored) {
+    PuzzleFlags flags = kNoPuzzleSolved;
+    for (int k = 1; k <= kPuzzles; ++k) {
+        const int held = handOver.puzzleDone[k];
+        if (held == 0 && !stored[k].has_value()) {
+            flags[k] = std::nullopt;
+        } else {
+            flags[k] = held;
+        }
+    }
+    return flags;
 }
 
 }  // namespace
@@ -62,13 +97,17 @@ bool ensureProgressFile(const std::string& programFolder) {
 }
 
 std::optional<ProgressLine> readProgressLine(const std::string& programFolder) {
-    std::ifstream in(progressPath(programFolder), std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::vector<std::string> items = progressItems(std::string(std::istreambuf_iterator<char>(in), {}));
+    const std::string path = progressPath(programFolder);
+    const auto text = wholeText(path);
+    if (!text) {
+        std::fprintf(stderr, "cannot read %s: going on as a player who has completed nothing\n", path.c_str());
+        return std::nullopt;
+    }
+    const std::vector<std::string> items = progressItems(*text);
     ProgressLine line;
     line.progress = fieldValue(items, 0);
     line.configField2 = fieldValue(items, 1);
-    for (int k = 1; k <= kPuzzles; ++k) line.puzzleDone[k] = fieldValue(items, static_cast<std::size_t>(k) + 1);
+    for (int k = 1; k <= kPuzzles; ++k) line.puzzleDone[k] = flagValue(items, static_cast<std::size_t>(k) + 1);
     return line;
 }
 
@@ -94,9 +133,10 @@ bool loadProgress(const std::string& programFolder, HandOver& handOver) {
 }
 
 ProgressUpdate raiseProgress(const std::string& programFolder, int newProgress, HandOver& handOver) {
-    loadProgress(programFolder, handOver);
-    if (handOver.missionNo >= newProgress) return ProgressUpdate::Unchanged;
-    ProgressLine line{newProgress, handOver.configField2, handOver.puzzleDone};
+    ProgressLine line = readProgressLine(programFolder).value_or(ProgressLine{});
+    takeLine(line, handOver);
+    if (line.progress >= newProgress) return ProgressUpdate::Unchanged;
+    line.progress = newProgress;
     handOver.missionNo = newProgress;
     return writeProgressLine(programFolder, line) ? ProgressUpdate::Written : ProgressUpdate::WriteFailed;
 }
@@ -108,7 +148,8 @@ bool storeSolvedPuzzle(const std::string& programFolder, int missionNo, HandOver
     const ProgressLine stored = readProgressLine(programFolder).value_or(ProgressLine{});
     handOver.progress = stored.progress;
     handOver.configField2 = stored.configField2;
-    return writeProgressLine(programFolder, {stored.progress, stored.configField2, handOver.puzzleDone});
+    return writeProgressLine(programFolder,
+                             {stored.progress, stored.configField2, flagsAsHeld(handOver, stored.puzzleDone)});
 }
 
 }  // namespace game

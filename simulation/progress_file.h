@@ -5,8 +5,9 @@
 //
 // config.dat is read field by field: a field that is missing, empty or not a whole number that fits reads
 // as 0 and the others keep their values, so one damaged item never costs the player the rest of the line.
-// A config.dat that cannot be opened counts as the line of a fresh player (all zeros); the next rewrite
-// then makes a sound file.
+// A puzzle flag that is empty is the exception: it stays empty, and a rewrite writes it back so.
+// A config.dat that cannot be opened or read counts as the line of a fresh player (all zeros), with a line
+// on stderr; the next rewrite then makes a sound file.
 
 #include <array>
 #include <cstdint>
@@ -24,11 +25,15 @@ constexpr const char* kFreshProgressLine = "0,0,0,0,0,0,0,0,0,0,0,0\r\n";
 constexpr int kPuzzles = 10;
 constexpr int kFirstPuzzleMission = mission::kFirstPuzzle;
 
+// The puzzle flags puzzleDone1 .. puzzleDone10 at indexes 1..10; an empty field holds no value.
+using PuzzleFlags = std::array<std::optional<int>, kPuzzles + 1>;
+constexpr PuzzleFlags kNoPuzzleSolved{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
 // The twelve fields of config.dat.
 struct ProgressLine {
     int progress = 0;               // the campaign entry reached; 12 once the campaign is finished
     std::int32_t configField2 = 0;  // carried through unchanged
-    std::array<int, kPuzzles + 1> puzzleDone{};  // puzzleDone1 .. puzzleDone10 at indexes 1..10
+    PuzzleFlags puzzleDone = kNoPuzzleSolved;
 
     bool operator==(const ProgressLine&) const = default;
 };
@@ -37,8 +42,8 @@ struct ProgressLine {
 // Returns false when it was missing and could not be written.
 bool ensureProgressFile(const std::string& programFolder);
 
-// The twelve fields, each 0 where it is missing or damaged; nothing when the file cannot be opened. Items
-// after the twelfth are ignored.
+// The twelve fields, each 0 where it is missing or damaged (an empty flag stays empty); nothing when the
+// file cannot be opened or read. Items after the twelfth are ignored.
 std::optional<ProgressLine> readProgressLine(const std::string& programFolder);
 // Field 1 alone: the progress stored (the campaign check's first look at the file).
 std::optional<int> readStoredProgress(const std::string& programFolder);
@@ -46,7 +51,8 @@ std::optional<int> readStoredProgress(const std::string& programFolder);
 bool writeProgressLine(const std::string& programFolder, const ProgressLine& line);
 
 // The menu form's load: the twelve fields into `missionNo` (the progress), `configField2` and the puzzle
-// flags. An unreadable file gives the fresh player's line; false tells that the file could not be read.
+// flags (an empty one as 0). An unreadable file gives the fresh player's line; false tells that the file
+// could not be read.
 bool loadProgress(const std::string& programFolder, HandOver& handOver);
 
 enum class ProgressUpdate { Unchanged, Written, WriteFailed };
@@ -59,7 +65,8 @@ ProgressUpdate raiseProgress(const std::string& programFolder, int newProgress, 
 
 // The puzzle check on a solved puzzle (`missionNo` 20..29): sets its flag, takes fields 1 and 2 from the file
 // into `progress` and `configField2` and rewrites the line with them and the ten flags as held, whether or
-// not the flag was set already. False for another mission code or when the file cannot be written.
+// not the flag was set already. A flag held as 0 whose field the file holds empty is the menu's read of that
+// empty field: it is written back empty. False for another mission code or when the file cannot be written.
 bool storeSolvedPuzzle(const std::string& programFolder, int missionNo, HandOver& handOver);
 
 }  // namespace game

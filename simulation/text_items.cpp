@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <ios>
 
 namespace game {
 
@@ -55,6 +57,12 @@ std::string formatNumber(double value) {
     return number;
 }
 
+double roundHalfToEven(double value) {
+    const double nearest = std::round(value);  // halves away from zero
+    if (std::fabs(nearest - value) != 0.5) return nearest;
+    return 2 * std::round(value / 2);
+}
+
 std::optional<double> parseNumber(std::string_view item) {
     if (item.size() > kLongestItem || !hasNumberShape(item)) return std::nullopt;
     double value = 0;
@@ -88,7 +96,14 @@ bool ItemReader::nextItem(std::string& item) {
 std::optional<std::optional<double>> ItemReader::nextNumber() {
     if (status_ != ReadStatus::Read) return std::nullopt;
     std::string item;
-    if (!nextItem(item)) {
+    bool got = false;
+    try {
+        got = nextItem(item);
+    } catch (const std::ios_base::failure&) {
+        status_ = ReadStatus::Failed;
+        return std::nullopt;
+    }
+    if (!got) {
         status_ = ReadStatus::Short;
         return std::nullopt;
     }

@@ -5,7 +5,6 @@
 // the other and treat a line end like a ",", so they never look at where the lines break.
 
 #include <concepts>
-#include <cmath>
 #include <istream>
 #include <limits>
 #include <optional>
@@ -22,6 +21,7 @@ enum class ReadStatus {
     Missing,  // the file could not be opened
     Short,    // the file ended before the last item
     BadItem,  // an item is not a number, or not one its value can hold
+    Failed,   // the file could not be read to its end: the system reported an error
 };
 
 // A number as the files hold it: whole values without a point (0, 15, 1713, -40), fractional ones with at
@@ -32,6 +32,9 @@ std::string formatNumber(double value);
 // The number an item holds: an optional "-", digits with or without a 0 before an optional "." and
 // fraction, an optional exponent ("E", an optional sign, digits). Nothing else is a number.
 std::optional<double> parseNumber(std::string_view item);
+
+// The whole number nearest to `value`; of two equally near, the even one (2.5 gives 2, 3.5 gives 4).
+double roundHalfToEven(double value);
 
 // Builds the text of a file one line at a time.
 class LineWriter {
@@ -50,6 +53,14 @@ public:
         separate();
         if (value) text_ += formatNumber(*value);
     }
+    template <std::integral T>
+    void item(const std::optional<T>& value) {
+        if (value) {
+            item(*value);
+        } else {
+            separate();
+        }
+    }
     void endLine() {
         text_ += kLineEnd;
         lineStarted_ = false;
@@ -66,7 +77,8 @@ private:
 };
 
 // Takes the items of a text one after the other. The first failure sticks: every later take leaves its
-// value alone and status() tells what went wrong.
+// value alone and status() tells what went wrong. A stream that reports an error while it is read (a
+// file's stream throws then) fails the reading like a damaged text; the error goes no further.
 class ItemReader {
 public:
     explicit ItemReader(std::istream& in) : in_(in) {}
@@ -79,13 +91,14 @@ public:
     void take(std::optional<double>& value) {
         if (const auto number = nextNumber()) value = *number;
     }
-    // Only a whole number within the type's range fits; an empty item gives 0.
+    // A fraction is rounded to the nearest whole number, halves to the even one; the result must lie within
+    // the type's range. An empty item gives 0.
     template <std::integral T>
     void take(T& value) {
         const auto number = nextNumber();
         if (!number) return;
-        const double whole = number->value_or(0);
-        if (std::trunc(whole) != whole || whole < static_cast<double>(std::numeric_limits<T>::min()) ||
+        const double whole = roundHalfToEven(number->value_or(0));
+        if (whole < static_cast<double>(std::numeric_limits<T>::min()) ||
             whole > static_cast<double>(std::numeric_limits<T>::max())) {
             status_ = ReadStatus::BadItem;
             return;

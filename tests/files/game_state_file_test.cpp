@@ -566,7 +566,7 @@ TEST(GameStateReading, GarbledFilesFailWithoutChangingTheGame) {
         const char* text;
     } garbled[] = {
         {1, "3,8,101,lots,240,237,7"},      // not a number
-        {1, "3,8.5,101,1234.5,240,237,7"},  // a fraction for a whole value
+        {9, ",,15,13,31,32,8,1234.5,2147483647.5,240,101,4,6,7,11,2,310,0.5"},  // rounds to beyond an int
         {4, "1.425,0.2,25,40000"},          // beyond the 16-bit roadRemoved
         {2, "24,1.5,1716,4,1,1,12,+3"},     // a "+" before a number
         {500, "0, 0,0,0,0,0,0,0,0,0,0"},    // a blank inside an item
@@ -577,6 +577,50 @@ TEST(GameStateReading, GarbledFilesFailWithoutChangingTheGame) {
         SCOPED_TRACE(g.text);
         expectFailedReadChangesNothing(fixtureTextWith({{g.line, g.text}}), ReadStatus::BadItem);
     }
+}
+
+// Every item may hold a fraction: a whole value takes the nearest whole number, halves to the even one.
+TEST(GameStateReading, FractionsInWholeValuesAreRounded) {
+    const std::string text = fixtureTextWith({
+        {1, "3,8.5,101,1234.5,240,37.5,7"},                               // tool, population
+        {4, "1.425,0.2,25,0.5"},                                          // roadRemoved
+        {5, "1,102,0.5,103,9,1,104,14,16"},                               // roadRemoved again
+        {9, ",,15,13,31,32,9.5,1234.5,36.5,240,101,3.6,6,7,11,2,310,0.5"},  // tool, population, month
+        {13, "7,0,0.75,0,0,0,0,0,0,1,3.5"},                               // cell (0, 1): area flag, id
+    });
+    auto loaded = blankState();
+    HandOver hand;
+    ASSERT_EQ(readText(text, *loaded, hand), ReadStatus::Read);
+    EXPECT_EQ(loaded->tool, 10);
+    EXPECT_EQ(loaded->population, 36);
+    EXPECT_EQ(loaded->month, 4);
+    EXPECT_EQ(loaded->roadRemoved, 0);
+    EXPECT_EQ(loaded->grids.inMarketArea.get(0, 1), 1);
+    EXPECT_EQ(loaded->grids.buildingId.get(0, 1), 4);
+    EXPECT_EQ(loaded->gold, 1234.5);
+}
+
+// The system reporting an error while the file is read: a folder in its place, or a read error part-way.
+TEST(GameStateReading, AReadErrorFailsWithoutChangingTheGame) {
+    const ScratchFolder folder("read_error");
+    Fixture before;
+    Fixture game;
+    EXPECT_EQ(ReadGameState(folder.string(), *game.state, game.handOver), ReadStatus::Failed);
+    EXPECT_EQ(stateText(*game.state, game.handOver), stateText(*before.state, before.handOver));
+
+    // A buffer that gives half the fixture's text and then throws, as a file's buffer does on EIO.
+    struct HalfThenError : std::stringbuf {
+        explicit HalfThenError(const std::string& text) : std::stringbuf(text.substr(0, text.size() / 2)) {}
+        int_type underflow() override {
+            const int_type c = std::stringbuf::underflow();
+            if (traits_type::eq_int_type(c, traits_type::eof())) throw std::ios_base::failure("EIO");
+            return c;
+        }
+    };
+    HalfThenError buffer(stateText(*before.state, before.handOver));
+    std::istream in(&buffer);
+    EXPECT_EQ(ReadGameState(in, *game.state, game.handOver), ReadStatus::Failed);
+    EXPECT_EQ(stateText(*game.state, game.handOver), stateText(*before.state, before.handOver));
 }
 
 TEST(GameStateReading, MissingFileFailsWithoutChangingTheGame) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "simulation/progress_file.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace game {
 namespace {
@@ -11,6 +14,15 @@ namespace {
 using testing::fileText;
 using testing::putFile;
 using testing::ScratchFolder;
+
+// The flags as the hand-over values hold them: an empty flag as 0.
+std::array<int, kPuzzles + 1> asHeld(const PuzzleFlags& flags) {
+    std::array<int, kPuzzles + 1> held{};
+    for (int k = 0; k <= kPuzzles; ++k) held[k] = flags[k].value_or(0);
+    return held;
+}
+
+constexpr std::optional<int> kEmpty = std::nullopt;
 
 class ProgressFile : public ::testing::Test {
 protected:
@@ -29,7 +41,7 @@ TEST_F(ProgressFile, MenuReadTakesAllTwelveFieldsAndIgnoresTheRest) {
         {"4,0,1,0,1,0,0,0,0,0,0,0\r\n", {4, 0, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}}},
         {"12,-7,1,1,1,1,1,1,1,1,1,1\r\n", {12, -7, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}}},
         {"4,7,1,0,1,0,0,0,0,0,0,1,9,9\r\n5,5\r\n", {4, 7, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}}},  // extra items
-        {"3,,1,,0,0,0,0,0,0,0,1", {3, 0, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}}},                 // empty items
+        {"3,,1,,0,0,0,0,0,0,0,1", {3, 0, {0, 1, kEmpty, 0, 0, 0, 0, 0, 0, 0, 1}}},            // empty items
         {"2,0\r\n0,1\r\n0,0,0,0,0,0,0,0\r\n", {2, 0, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}}},     // other line breaks
     };
     for (const auto& c : cases) {
@@ -41,7 +53,7 @@ TEST_F(ProgressFile, MenuReadTakesAllTwelveFieldsAndIgnoresTheRest) {
         EXPECT_TRUE(loadProgress(folder.string(), menu));
         EXPECT_EQ(menu.missionNo, c.line.progress);
         EXPECT_EQ(menu.configField2, c.line.configField2);
-        EXPECT_EQ(menu.puzzleDone, c.line.puzzleDone);
+        EXPECT_EQ(menu.puzzleDone, asHeld(c.line.puzzleDone));
         EXPECT_EQ(stored(), c.text);  // reading never writes
     }
 }
@@ -55,7 +67,7 @@ TEST_F(ProgressFile, AMissingFileCountsAsAFreshPlayer) {
     EXPECT_FALSE(loadProgress(folder.string(), menu));
     EXPECT_EQ(menu.missionNo, 0);
     EXPECT_EQ(menu.configField2, 0);
-    EXPECT_EQ(menu.puzzleDone, ProgressLine{}.puzzleDone);
+    EXPECT_EQ(menu.puzzleDone, asHeld(kNoPuzzleSolved));
 }
 
 // One damaged or missing field reads as 0 and costs nothing else: the solved puzzles and field 2 survive.
@@ -64,7 +76,7 @@ TEST_F(ProgressFile, ADamagedFieldReadsAsZeroAndTheOthersKeepTheirValues) {
         const char* text;
         ProgressLine line;
     } cases[] = {
-        {"", {0, 0, {}}},
+        {"", {0, 0, kNoPuzzleSolved}},
         {"4,0,1,0,1,0,0,0,0,0,0\r\n", {4, 0, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0}}},     // eleven items
         {"3,7,1,1,1,x,0,0,0,0,0,0\r\n", {3, 7, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0}}},   // not a number
         {"4.5,2,1,0,1,0,0,0,0,0,0,1\r\n", {0, 2, {0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1}}}, // a fraction
@@ -78,7 +90,7 @@ TEST_F(ProgressFile, ADamagedFieldReadsAsZeroAndTheOthersKeepTheirValues) {
         EXPECT_TRUE(loadProgress(folder.string(), menu));
         EXPECT_EQ(menu.missionNo, c.line.progress);
         EXPECT_EQ(menu.configField2, c.line.configField2);
-        EXPECT_EQ(menu.puzzleDone, c.line.puzzleDone);
+        EXPECT_EQ(menu.puzzleDone, asHeld(c.line.puzzleDone));
     }
     // Completing a mission rewrites the line with the new progress and everything else it held.
     give("3,7,1,1,1,x,0,0,0,0,0,0\r\n");
@@ -174,18 +186,65 @@ TEST_F(ProgressFile, SolvedPuzzleWritesFieldsOneAndTwoFromTheFileAndTheFlagsFrom
     }
 }
 
+// An empty flag is read as no value and written back empty by both rewrites, as the menu read it.
+TEST_F(ProgressFile, EmptyFlagsComeBackEmptyFromEitherRewrite) {
+    give("2,5,1,,0,,0,0,0,0,0,1\r\n");
+    HandOver game;
+    EXPECT_EQ(raiseProgress(folder.string(), 3, game), ProgressUpdate::Written);
+    EXPECT_EQ(stored(), "3,5,1,,0,,0,0,0,0,0,1\r\n");
+
+    const struct {
+        int missionNo;
+        const char* after;
+    } solved[] = {
+        {22, "4,9,1,,1,0,0,0,0,0,0,\r\n"},  // puzzle 3: the empty flags stay empty
+        {21, "4,9,1,1,0,0,0,0,0,0,0,\r\n"},  // puzzle 2, whose flag was empty, is now solved
+    };
+    for (const auto& c : solved) {
+        SCOPED_TRACE(c.missionNo);
+        give("4,9,1,,0,0,0,0,0,0,0,\r\n");
+        HandOver menu;
+        ASSERT_TRUE(loadProgress(folder.string(), menu));
+        EXPECT_TRUE(storeSolvedPuzzle(folder.string(), c.missionNo, menu));
+        EXPECT_EQ(stored(), c.after);
+    }
+}
+
+// A folder where config.dat should be cannot be read: a fresh player's values and one line on stderr, and
+// every reader and rewrite goes on without it.
+TEST_F(ProgressFile, AFolderInPlaceOfTheFileCountsAsAFreshPlayer) {
+    std::filesystem::create_directory(folder.file(kProgressFileName));
+    ::testing::internal::CaptureStderr();
+    HandOver menu;
+    menu.missionNo = 15;
+    menu.puzzleDone[4] = 1;
+    EXPECT_FALSE(loadProgress(folder.string(), menu));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(menu.missionNo, 0);
+    EXPECT_EQ(menu.puzzleDone, asHeld(kNoPuzzleSolved));
+    EXPECT_NE(said.find(kProgressFileName), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    EXPECT_FALSE(readStoredProgress(folder.string()).has_value());
+    HandOver game;
+    EXPECT_EQ(raiseProgress(folder.string(), 2, game), ProgressUpdate::WriteFailed);
+    EXPECT_EQ(game.missionNo, 2);
+    EXPECT_FALSE(storeSolvedPuzzle(folder.string(), 20, game));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file(kProgressFileName)));
+}
+
 TEST_F(ProgressFile, OnlyPuzzleCodesStoreAFlag) {
     give("3,0,0,0,0,0,0,0,0,0,0,0\r\n");
     for (int missionNo : {15, 19, 30}) {
         EXPECT_FALSE(storeSolvedPuzzle(folder.string(), missionNo, hand));
         EXPECT_EQ(stored(), "3,0,0,0,0,0,0,0,0,0,0,0\r\n");
     }
-    EXPECT_EQ(hand.puzzleDone, ProgressLine{}.puzzleDone);
+    EXPECT_EQ(hand.puzzleDone, asHeld(kNoPuzzleSolved));
 }
 
 TEST_F(ProgressFile, AFailedRewriteKeepsTheOldFile) {
     give("3,0,0,0,0,0,0,0,0,0,0,0\r\n");
-    std::filesystem::create_directory(folder.file("config.dat.new"));
+    const test_support::FileSizeLimit limit(0);  // no write gets through
     hand.missionNo = 4;
     EXPECT_EQ(raiseProgress(folder.string(), 4, hand), ProgressUpdate::WriteFailed);
     EXPECT_EQ(hand.missionNo, 4);
