@@ -8,6 +8,7 @@
 #include "board/slot_pictures.h"
 #include "frontend/first_menu.h"
 #include "frontend/startup.h"
+#include "platform/file_replace.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_audio.h"
@@ -22,11 +23,14 @@ namespace {
 
 int runGame() {
     const std::string folder = platform::executableFolder();
+    platform::failWritesPastFileSizeLimit();
+    platform::removeStaleReplacements(folder);
     if (!game::ensureProgressFile(folder))
         std::fprintf(stderr, "cannot write %s in %s\n", game::kProgressFileName, folder.c_str());
-    const auto slots = game::loadSlotPictures(folder);
+    std::string failure;
+    const auto slots = game::loadSlotPictures(folder, &failure);
     if (!slots) {
-        std::fprintf(stderr, "the board's pictures are missing from %s/board\n", folder.c_str());
+        std::fprintf(stderr, "cannot load a picture of the board: %s\n", failure.c_str());
         return 1;
     }
 

@@ -154,6 +154,7 @@ private:
     struct BeforeLoad {
         int boardLeft = 0, boardTop = 0, scrollX = 0, scrollY = 0;
         bool quake = false, collapse = false, puzzleCheck = false;
+        int quakeOver = 0;  // an earthquake report waiting for the game tick
     };
     BeforeLoad beforeLoad_;
 

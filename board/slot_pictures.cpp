@@ -33,23 +33,31 @@ std::string fileOf(const std::string& folder, const char* array, int slot) {
 
 }  // namespace
 
-std::optional<SlotPictures> loadSlotPictures(const std::string& programFolder) {
+std::optional<SlotPictures> loadSlotPictures(const std::string& programFolder, std::string* failure) {
+    std::string why;
+    // One picture of the board; on a failure the file and the reason go to `failure`.
+    const auto load = [&](const std::string& path, toolkit::Pixel background) {
+        auto picture = toolkit::loadPng(path, background, why);
+        if (!picture && failure != nullptr) *failure = path + ": " + why;
+        return picture;
+    };
     SlotPictures pictures;
     for (int k : kSharedSlots) {
         const std::string path = fileOf(programFolder, "slot", k);
-        auto onWhite = toolkit::loadPng(path, toolkit::kWhite);
-        auto onBlack = toolkit::loadPng(path, toolkit::kBlack);
-        if (!onWhite || !onBlack) return std::nullopt;
+        auto onWhite = load(path, toolkit::kWhite);
+        if (!onWhite) return std::nullopt;
+        auto onBlack = load(path, toolkit::kBlack);
+        if (!onBlack) return std::nullopt;
         pictures.tile[k] = std::move(*onWhite);
         pictures.mask[k] = std::move(*onBlack);
     }
     for (int k : kTileOnlySlots) {
-        auto picture = toolkit::loadPng(fileOf(programFolder, "tile", k), toolkit::kBlack);
+        auto picture = load(fileOf(programFolder, "tile", k), toolkit::kBlack);
         if (!picture) return std::nullopt;
         pictures.tile[k] = std::move(*picture);
     }
     for (int k : kMaskOnlySlots) {
-        auto picture = toolkit::loadPng(fileOf(programFolder, "mask", k), toolkit::kBlack);
+        auto picture = load(fileOf(programFolder, "mask", k), toolkit::kBlack);
         if (!picture) return std::nullopt;
         pictures.mask[k] = std::move(*picture);
     }

@@ -22,7 +22,8 @@ struct SlotPictures {
     std::array<toolkit::Picture, 64> mask;
 };
 
-// Nothing when any of the board's picture files is missing or unreadable.
-std::optional<SlotPictures> loadSlotPictures(const std::string& programFolder);
+// Nothing when any of the board's picture files is missing or unreadable; `failure`, when given, then names
+// the first such file and the reason ("<path>: No such file or directory").
+std::optional<SlotPictures> loadSlotPictures(const std::string& programFolder, std::string* failure = nullptr);
 
 }  // namespace game

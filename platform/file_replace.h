@@ -1,11 +1,31 @@
 #pragma once
+// Writing one of the game's files (a saved game, a mission file, config.dat) as a whole or not at all.
+
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
-// Replaces the file at `path` with `text` as a whole: the text goes to a new file beside it, which then
-// takes the name. False when that fails; an existing file of the name is then left as it was.
-bool replaceFile(const std::string& path, std::string_view text);
+// How a write went: `error` is empty when the file holds the new text, else it carries the system's reason
+// (error.message() gives its words, such as "No space left on device").
+struct WriteResult {
+    std::error_code error;
+    explicit operator bool() const { return !error; }
+};
+
+// Replaces the file at `path` with `text` as a whole, even across a crash or a power cut: the text goes to a
+// new file of the game's own in the same folder and is flushed to the disk, the new file then takes the name
+// and the folder is flushed too. On a failure the new file is removed and an existing file of the name stays
+// as it was; only when the last step, flushing the folder, fails does the name already hold the new text.
+WriteResult replaceFile(const std::string& path, std::string_view text);
+
+// Removes from `folder` the new files that writes cut short by a crash or a power cut left behind; only the
+// game's own, by their name. Called at start, before anything is written.
+void removeStaleReplacements(const std::string& folder);
+
+// Without this a file-size limit (ulimit -f) kills the program in the middle of a write. With it such a write
+// fails with "File too large" and is reported like a full disk. Called once at start.
+void failWritesPastFileSizeLimit();
 
 }  // namespace platform

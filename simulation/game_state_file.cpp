@@ -1,11 +1,10 @@
 #include "simulation/game_state_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <ostream>
 #include <tuple>
-
-#include "platform/file_replace.h"
 
 namespace game {
 
@@ -128,7 +127,7 @@ void WriteGameState(std::ostream& out, const GameState& state, const HandOver& h
     out << writer.text();
 }
 
-bool WriteGameState(const std::string& path, const GameState& state, const HandOver& handOver) {
+platform::WriteResult WriteGameState(const std::string& path, const GameState& state, const HandOver& handOver) {
     StateWriter writer;
     visitFile(writer, state, handOver);
     return platform::replaceFile(path, writer.text());
@@ -153,9 +152,20 @@ ReadStatus ReadGameState(const std::string& path, GameState& state, HandOver& ha
     return ReadGameState(in, state, handOver);
 }
 
+namespace {
+
+constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7f;
+
+bool isControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < kFirstPrintable || byte == kDelete;
+}
+
+}  // namespace
+
 bool isSafeSaveName(std::string_view name) {
-    return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           std::none_of(name.begin(), name.end(), isControlCharacter);
 }
 
 }  // namespace game

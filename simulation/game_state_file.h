@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "board/game_state.h"
+#include "platform/file_replace.h"
 #include "simulation/text_items.h"
 
 namespace game {
@@ -18,9 +19,9 @@ constexpr int kGameStateLines = 11917;
 
 // Writes the whole file from the current state. Changes nothing.
 void WriteGameState(std::ostream& out, const GameState& state, const HandOver& handOver);
-// Writes the file at the full path `path`, replacing a file of that name. False when it cannot be written;
-// an existing file of the name then stays as it was.
-bool WriteGameState(const std::string& path, const GameState& state, const HandOver& handOver);
+// Writes the file at the full path `path`, replacing a file of that name as a whole. On a failure the result
+// carries the system's reason, and an existing file of the name stays as it was.
+platform::WriteResult WriteGameState(const std::string& path, const GameState& state, const HandOver& handOver);
 
 // Reads every value the file carries into the state and the five hand-over values it holds (mission code,
 // map side, fertility, year, sound switch). All or nothing: unless the result is ReadStatus::Read, the
@@ -28,8 +29,9 @@ bool WriteGameState(const std::string& path, const GameState& state, const HandO
 ReadStatus ReadGameState(std::istream& in, GameState& state, HandOver& handOver);
 ReadStatus ReadGameState(const std::string& path, GameState& state, HandOver& handOver);
 
-// Whether a saved game's name, as typed or chosen by the player, names a file right in the program's
-// folder: not empty, no "/", no "..", not starting with ".".
+// Whether a typed name, with ".sav" added, names a file right in the program's folder: not empty, no "/" and
+// no control character. Every other name is taken as typed; one too long for the file system fails when it
+// is written, with the system's reason.
 bool isSafeSaveName(std::string_view name);
 
 }  // namespace game

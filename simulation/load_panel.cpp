@@ -96,7 +96,8 @@ void GameForm::startLoad() {
 }
 
 // Notes what the Load button is about to stop or move, for a file that cannot be read. A pending collapse
-// or earthquake belongs to the board being replaced: it is stopped here.
+// or earthquake, and the report of an earthquake that has struck, belong to the board being replaced: they
+// are stopped and held back here, so the loaded game never sees them.
 void GameForm::pauseForLoad() {
     const toolkit::PictureBox& board = picture("picScroll");
     beforeLoad_.boardLeft = board.left();
@@ -106,6 +107,8 @@ void GameForm::pauseForLoad() {
     beforeLoad_.quake = timer("Timer12").enabled();
     beforeLoad_.collapse = timer("Timer8").enabled();
     beforeLoad_.puzzleCheck = timer("Timer14").enabled();
+    beforeLoad_.quakeOver = state_->quakeOver;
+    state_->quakeOver = 0;
     timer("Timer12").setEnabled(false);
     timer("Timer8").setEnabled(false);
 }
@@ -148,8 +151,8 @@ void GameForm::restartLoadedGame() {
 }
 
 // On the load screen the panel comes back over the black board. During play the game goes on where it
-// was: its board drawn again at its place, its cursor, walkers, collapse, earthquake and puzzle check
-// running again (the puzzle bar comes back at the check's next tick).
+// was: its board drawn again at its place, its cursor, walkers, collapse, earthquake (and its pending
+// report) and puzzle check running again (the puzzle bar comes back at the check's next tick).
 void GameForm::keepGameAfterFailedLoad() {
     GameState& s = *state_;
     timer("Timer3").setEnabled(false);
@@ -168,6 +171,7 @@ void GameForm::keepGameAfterFailedLoad() {
     frame("Frame2").setVisible(true);
     timer("Timer5").setEnabled(true);
     if (s.spritesOn == 1) timer("Timer6").setEnabled(true);
+    s.quakeOver = beforeLoad_.quakeOver;
     if (beforeLoad_.quake) timer("Timer12").setEnabled(true);
     if (beforeLoad_.collapse) timer("Timer8").setEnabled(true);
     if (beforeLoad_.puzzleCheck) timer("Timer14").setEnabled(true);

@@ -36,17 +36,20 @@ void GameForm::missionCompleted() {
     // A config.dat that cannot be read counts as a fresh player's.
     const int stored = readStoredProgress(folder).value_or(0);
     s.tempValue = stored;
+    bool progressKept = true;
     if (next < stored) {
         handOver_.replayed = 1;
     } else {
-        raiseProgress(folder, next, handOver_);
+        progressKept = raiseProgress(folder, next, handOver_) != ProgressUpdate::WriteFailed;
         handOver_.missionNo = next;
     }
     timer("Timer2").setEnabled(false);
-    if (next < kCampaignFinished) {
-        if (!WriteGameState(missionFilePath(folder, next), s, handOver_))
-            PostNews("The city could not be kept for the next mission");
-    }
+    const bool cityKept = next >= kCampaignFinished || WriteGameState(missionFilePath(folder, next), s, handOver_);
+    // The news bar shows one notice; without the progress the next mission stays locked, so that one wins.
+    if (!progressKept)
+        PostNews(kProgressNotSaved);
+    else if (!cityKept)
+        PostNews("The city could not be kept for the next mission");
     label("pop1").setCaption(numberText(s.population));
     showResult("MISSION COMPLETED");
     timer("Timer9").setEnabled(true);

@@ -123,7 +123,7 @@ bool writeProgressLine(const std::string& programFolder, const ProgressLine& lin
     writer.item(line.configField2);
     for (int k = 1; k <= kPuzzles; ++k) writer.item(line.puzzleDone[k]);
     writer.endLine();
-    return platform::replaceFile(progressPath(programFolder), writer.text());
+    return static_cast<bool>(platform::replaceFile(progressPath(programFolder), writer.text()));
 }
 
 bool loadProgress(const std::string& programFolder, HandOver& handOver) {

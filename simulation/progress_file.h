@@ -20,6 +20,8 @@
 namespace game {
 
 constexpr const char* kProgressFileName = "config.dat";
+// The news bar's notice when config.dat cannot be rewritten after a completed mission or a solved puzzle.
+constexpr const char* kProgressNotSaved = "Your progress could not be saved";
 // A player who has completed no mission and solved no puzzle.
 constexpr const char* kFreshProgressLine = "0,0,0,0,0,0,0,0,0,0,0,0\r\n";
 constexpr int kPuzzles = 10;

@@ -72,7 +72,8 @@ void GameForm::showResidenceCount(const char* residenceText, bool collapsePendin
 
 void GameForm::puzzleSolved() {
     showResult("MISSION COMPLETED");
-    storeSolvedPuzzle(app().services().programFolder, handOver_.missionNo, handOver_);
+    if (!storeSolvedPuzzle(app().services().programFolder, handOver_.missionNo, handOver_))
+        PostNews(kProgressNotSaved);
 }
 
 }  // namespace game

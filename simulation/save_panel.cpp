@@ -15,8 +15,8 @@ namespace {
 constexpr const char* kSuffix = ".sav";
 constexpr const char* kSaveError = "Save Error";
 constexpr const char* kNoChoice = "Choose from the list or enter a new one!";
-constexpr const char* kUnsafeName = "A game name cannot start with a dot or contain / or ..";
-constexpr const char* kNotWritten = "The game could not be saved under this name!";
+constexpr const char* kUnsafeName = "A game name cannot contain / or control characters";
+constexpr const char* kNotWritten = "The game could not be saved: ";  // followed by the system's reason
 
 }  // namespace
 
@@ -39,7 +39,8 @@ void GameForm::openSavePanel() {
 }
 
 // A typed name wins over the list and always gets ".sav" added. A name that would leave the program's
-// folder, and a file that cannot be written, are refused in a message box with the panel left open.
+// folder is refused, and a file that cannot be written is reported with the system's reason (a full disk,
+// a read-only folder, a name too long), in a message box with the panel left open.
 void GameForm::saveGame() {
     playSound("sound1.wav");
     platform::MessageBox& box = app().services().messageBox;
@@ -58,8 +59,8 @@ void GameForm::saveGame() {
     } else {
         path = platform::joinPath(list.path(), list.fileName());
     }
-    if (!WriteGameState(path, *state_, handOver_)) {
-        box.show(kNotWritten, kSaveError);
+    if (const platform::WriteResult written = WriteGameState(path, *state_, handOver_); !written) {
+        box.show(kNotWritten + written.error.message(), kSaveError);
         return;
     }
     frame("framesave").setVisible(false);

@@ -2,20 +2,48 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
+#define STBI_FAILURE_USERMSG  // the decoder's reasons in words
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 namespace toolkit {
 
+namespace {
+
+constexpr const char* kUndecodable = "not a picture the game can read";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
 std::optional<Picture> loadPng(const std::string& path, Pixel background) {
+    std::string ignored;
+    return loadPng(path, background, ignored);
+}
+
+std::optional<Picture> loadPng(const std::string& path, Pixel background, std::string& failure) {
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        failure = std::strerror(errno);
+        return std::nullopt;
+    }
     int w = 0, h = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(path.c_str(), &w, &h, &channels, 4),
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load_from_file(file.get(), &w, &h, &channels, 4),
                                                    stbi_image_free);
-    if (!data) return std::nullopt;
+    if (!data) {
+        const char* reason = stbi_failure_reason();
+        failure = reason != nullptr ? reason : kUndecodable;
+        return std::nullopt;
+    }
     Picture picture(w, h);
     const stbi_uc* p = data.get();
     for (int y = 0; y < h; ++y) {

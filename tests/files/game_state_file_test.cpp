@@ -13,6 +13,7 @@
 
 #include "simulation/game_state_file.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace game {
 namespace {
@@ -199,7 +200,8 @@ TEST(GameStateText, FileOnDiskEqualsTheStreamAndReplacesAnOlderFile) {
     putFile(path, "an older, longer file\r\n" + std::string(200000, 'x'));
     ASSERT_TRUE(WriteGameState(path, *f.state, f.handOver));
     EXPECT_EQ(fileText(path), stateText(*f.state, f.handOver));
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    using Listing = std::filesystem::directory_iterator;
+    EXPECT_EQ(std::distance(Listing(folder.string()), Listing()), 1);  // the new file has taken the name
 }
 
 TEST(GameStateText, UnwritablePathFailsAndLeavesAnExistingFileAlone) {
@@ -209,8 +211,8 @@ TEST(GameStateText, UnwritablePathFailsAndLeavesAnExistingFileAlone) {
 
     const std::string path = folder.file("town.sav");
     putFile(path, "kept");
-    std::filesystem::create_directory(path + ".new");  // the new file cannot be made
-    EXPECT_FALSE(WriteGameState(path, *f.state, f.handOver));
+    const test_support::FileSizeLimit limit(1000);  // far below the file's size
+    EXPECT_EQ(WriteGameState(path, *f.state, f.handOver).error, std::errc::file_too_large);
     EXPECT_EQ(fileText(path), "kept");
 }
 
@@ -631,10 +633,13 @@ TEST(GameStateReading, MissingFileFailsWithoutChangingTheGame) {
     EXPECT_EQ(stateText(*game.state, game.handOver), stateText(*before.state, before.handOver));
 }
 
-TEST(SaveNames, OnlyPlainNamesInTheProgramsFolder) {
-    for (const char* name : {"town", "My Town 2", "a.b", "town.sav", "name with \\ backslash"})
+// ".sav" is added to every typed name, so only a path separator can lead out of the program's folder.
+TEST(SaveNames, EveryNameWithoutAPathSeparatorOrControlCharacterStaysInTheProgramsFolder) {
+    for (const char* name : {"town", "My Town 2", "a.b", "town.sav", "name with \\ backslash", ".hidden", ".",
+                             "..", "x..", "my..town", "caf\xc3\xa9", "~"})
         EXPECT_TRUE(isSafeSaveName(name)) << name;
-    for (const char* name : {"", ".hidden", ".", "..", "../town", "x..", "a/b", "/etc/town", "up/../town", "town/"})
+    for (const char* name : {"", "../town", "a/b", "/etc/town", "up/../town", "town/", "tab\tname", "new\nline",
+                             "\x1b[2J", "del\x7f"})
         EXPECT_FALSE(isSafeSaveName(name)) << name;
 }
 

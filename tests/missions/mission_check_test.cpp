@@ -1,7 +1,10 @@
 // The campaign check: judged at the month start that opens the deadline year; a completion raises the
 // stored progress, stops the game clock and writes the next mission's file; a failure only shows.
 
+#include <functional>
+
 #include "tests/missions/mission_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace game {
 namespace {
@@ -51,15 +54,51 @@ TEST_F(TutorialCheck, CompletedInJanuaryOfTheDeadlineYear) {
     EXPECT_EQ(kept.tempValue, 0);
 }
 
-// A mission file that cannot be written is told on the news bar; the mission is completed all the same.
-TEST_F(TutorialCheck, AMissionFileThatCannotBeWrittenIsToldOnTheNewsBar) {
-    fs::create_directory(missionFilePath(folder.string(), 1));
-    storeAfterMeal(500);
-    monthStartInto(1715);
-    EXPECT_EQ(result(), "MISSION COMPLETED");
-    EXPECT_EQ(news(), "The city could not be kept for the next mission");
-    EXPECT_EQ(progressText(), "1,7,0,0,1,0,0,0,0,0,0,0\r\n");
-    EXPECT_TRUE(game.timer("Timer9").enabled());
+// A file that cannot be written is told on the news bar; the mission is completed all the same. Without the
+// progress the next mission stays locked, so when both fail that notice is the one on show.
+TEST_F(MissionTest, AFileThatCannotBeWrittenIsToldOnTheNewsBar) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& folder)> spoil;
+        rlim_t sizeLimit;
+        const char* news;
+        bool progressKept, cityKept;
+    };
+    const Case cases[] = {
+        {"mission file", [](const std::string& f) { fs::create_directory(missionFilePath(f, 1)); }, RLIM_INFINITY,
+         "The city could not be kept for the next mission", true, false},
+        {"config.dat",
+         [](const std::string& f) {
+             fs::remove(f + "/config.dat");
+             fs::create_directory(f + "/config.dat");
+         },
+         RLIM_INFINITY,
+         "Your progress could not be saved", false, true},
+        {"both", [](const std::string&) {}, 0, "Your progress could not be saved", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path("config.dat"));
+        fs::remove_all(missionFilePath(folder.string(), 1));
+        storeProgress(kFreshPlayer);
+        c.spoil(folder.string());
+        playingMission(0);
+        settle(250);
+        s().farmCount = 0;
+        s().foodStored = 500 + 250 / 4.0;
+        {
+            const test_support::FileSizeLimit limit(c.sizeLimit);
+            monthStartInto(1715);
+        }
+        EXPECT_EQ(result(), "MISSION COMPLETED");
+        EXPECT_TRUE(resultShown());
+        EXPECT_TRUE(game.timer("Timer9").enabled());
+        EXPECT_EQ(news(), c.news);
+        if (c.progressKept) EXPECT_EQ(progressText(), "1,7,0,0,1,0,0,0,0,0,0,0\r\n");
+        EXPECT_EQ(fs::is_regular_file(missionFilePath(folder.string(), 1)), c.cityKept);
+        game.hide();
+        game.unload();
+    }
 }
 
 TEST_F(TutorialCheck, FailedOneShortOnlyShowsAndTheClockRunsOn) {

@@ -2,6 +2,7 @@
 // board, the solved puzzle stored in config.dat and the return flag set.
 
 #include "tests/missions/mission_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace game {
 namespace {
@@ -137,6 +138,19 @@ TEST_F(PuzzleCheck, GoldPuzzlesAreJudgedInTheirYear) {
         expectEnded(c.text, what);
         EXPECT_EQ(progressText(), c.stored) << what;
     }
+}
+
+// A config.dat that cannot be rewritten is told on the news bar; the puzzle is solved all the same.
+TEST_F(PuzzleCheck, AProgressFileThatCannotBeWrittenIsToldOnTheNewsBar) {
+    play(20);
+    settle(60);
+    {
+        const test_support::FileSizeLimit limit(0);  // no write gets through
+        ticks(1);
+    }
+    expectEnded("MISSION COMPLETED", "puzzle 20");
+    EXPECT_EQ(news(), "Your progress could not be saved");
+    EXPECT_EQ(progressText(), kProgress);
 }
 
 TEST_F(PuzzleCheck, ACampaignCodeHidesTheBarAndStopsTheCheck) {

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
 #include "board_painter.h"
+#include "tests/support/scratch_folder.h"
 
 namespace pictures_test {
 namespace {
@@ -54,8 +60,32 @@ TEST(BoardPictureSlots, EverySlotHasTheSizeTheDrawingExpectsInEachArray) {
     }
 }
 
-TEST(BoardPictureSlots, AMissingFileLoadsNothing) {
-    EXPECT_FALSE(game::loadSlotPictures("/nonexistent-program-folder").has_value());
+// A picture that cannot be loaded stops the loading; the failure names the file and the reason.
+TEST(BoardPictureSlots, APictureThatCannotBeLoadedIsNamedWithTheReason) {
+    namespace fs = std::filesystem;
+    const test_support::ScratchFolder program("board_pictures");
+    fs::copy(fs::path(HAMLET_BIN_DIR) / "board", fs::path(program.string()) / "board", fs::copy_options::recursive);
+    const std::string walker = program.file("board/tile/23.png");
+    const std::string market = program.file("board/slot/8.png");
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string folder, failure;
+    };
+    const Case cases[] = {
+        {"no board folder", [] {}, "/nonexistent-program-folder",
+         "/nonexistent-program-folder/board/slot/0.png: No such file or directory"},
+        {"a file missing", [&] { fs::remove(walker); }, program.string(), walker + ": No such file or directory"},
+        {"not a picture", [&] { std::ofstream(market, std::ios::binary) << "not a picture"; }, program.string(),
+         market + ": Image not of any known type, or corrupt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        std::string failure;
+        EXPECT_FALSE(game::loadSlotPictures(c.folder, &failure).has_value());
+        EXPECT_EQ(failure, c.failure);
+    }
 }
 
 }  // namespace

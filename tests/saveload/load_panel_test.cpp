@@ -228,19 +228,23 @@ TEST_F(SaveLoadTest, LoadedPuzzleShowsTheLoadersGoalText) {
     EXPECT_EQ(game.button("label18").caption(), "Goal: Place 22 residences on the map");
 }
 
-// A collapse or an earthquake pending on the old board does not act on the loaded one.
+// A collapse or an earthquake pending on the old board does not act on the loaded one, and the report of an
+// earthquake that struck the old board is never shown in the loaded game.
 TEST_F(SaveLoadTest, LoadStopsAPendingCollapseAndEarthquake) {
     start(0);
     saveAs("calm");
     game.timer("Timer8").setEnabled(true);
     game.timer("Timer12").setEnabled(true);
     h.advance(100);  // the quake has shaken the board
+    s().quakeOver = 1;  // and the report of an earlier one waits for the game tick
     load("calm.sav");
     EXPECT_FALSE(running("Timer8"));
     EXPECT_FALSE(running("Timer12"));
     EXPECT_EQ(game.picture("picScroll").left(), kBoardHomeLeft);
     h.advance(10000);
     EXPECT_EQ(game.picture("picScroll").left(), kBoardHomeLeft);
+    EXPECT_EQ(s().quakeOver, 0);
+    EXPECT_EQ(game.label("bilgilabel").caption().find("earthquake"), std::string::npos);
 
     // One that the old game's clock starts under the banner goes too.
     openLoadPanel();
@@ -256,7 +260,7 @@ TEST_F(SaveLoadTest, LoadStopsAPendingCollapseAndEarthquake) {
 }
 
 // A saved game that is damaged, cut short or gone by the time the loader runs: the game goes on as it
-// was, where it was, with its pending collapse and earthquake, and the news bar says why.
+// was, where it was, with its pending collapse, earthquake and earthquake report, and the news bar says why.
 TEST_F(SaveLoadTest, UnreadableFileKeepsTheGameAsItWas) {
     enum class Fault { Damaged, Short, Gone, NoMonthLength };
     for (Fault fault : {Fault::Damaged, Fault::Short, Fault::Gone, Fault::NoMonthLength}) {
@@ -274,6 +278,7 @@ TEST_F(SaveLoadTest, UnreadableFileKeepsTheGameAsItWas) {
         s().scrollY = -32;
         game.timer("Timer8").setEnabled(true);
         game.timer("Timer12").setEnabled(true);
+        s().quakeOver = 1;
         game.timer("Timer2").setEnabled(false);
         openLoadPanel();
         choose("File1", "bad.sav");
@@ -295,6 +300,7 @@ TEST_F(SaveLoadTest, UnreadableFileKeepsTheGameAsItWas) {
         EXPECT_TRUE(running("Timer5"));
         EXPECT_TRUE(running("Timer8"));
         EXPECT_TRUE(running("Timer12"));
+        EXPECT_EQ(s().quakeOver, 1);
         game.timer("Timer12").setEnabled(false);
         game.hide();
         game.unload();

@@ -2,15 +2,28 @@
 // the refusals in a message box, and Cancel back to OPTIONS.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/files.h"
 #include "simulation/game_state_file.h"
 #include "tests/saveload/saveload_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace game::testing {
 namespace {
+
+constexpr std::size_t kNameMax = 255;  // the longest file name the file system takes
+
+struct SavePanelTest : SaveLoadTest {
+    std::set<std::string> namesInFolder() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.string()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+};
 
 TEST_F(SaveLoadTest, SavePanelOpensFromOptionsCentredWithItsListRead) {
     start(0);
@@ -35,8 +48,13 @@ TEST_F(SaveLoadTest, TypedNameIsWrittenInTheProgramFolderWithSavAdded) {
     struct Case {
         std::string typed, file;
     };
+    // Every name without a path separator stays in the folder, so it is taken as typed, up to the longest
+    // file name the file system allows.
+    const std::string longest(kNameMax - 4, 'n');
     for (const Case& c : {Case{"mytown", "mytown.sav"}, Case{"mytown.sav", "mytown.sav.sav"},
-                          Case{" two words ", " two words .sav"}}) {
+                          Case{" two words ", " two words .sav"}, Case{"my..town", "my..town.sav"},
+                          Case{".hidden", ".hidden.sav"}, Case{"..", "...sav"}, Case{"\\x", "\\x.sav"},
+                          Case{longest, longest + ".sav"}}) {
         SCOPED_TRACE(c.typed);
         start(0);
         saveAs(c.typed);
@@ -93,33 +111,62 @@ TEST_F(SaveLoadTest, SaveWithoutNameOrChoiceOnlyAsks) {
     EXPECT_TRUE(platform::listMatching(folder.string(), "*.sav").empty());
 }
 
-// A typed name may not lead out of the program's folder or make a hidden file; nothing is written.
-TEST_F(SaveLoadTest, NamesThatLeaveTheFolderAreRefused) {
+// A typed name may not lead out of the program's folder, nor hold a control character; nothing is written.
+TEST_F(SaveLoadTest, NamesWithAPathSeparatorOrAControlCharacterAreRefused) {
     start(0);
-    for (const char* typed : {".hidden", "../escape", "sub/town", ".."}) {
+    for (const char* typed : {"../escape", "sub/town", "/tmp/town", "/", "tab\there", "line\nend", "bell\x07",
+                              "del\x7f"}) {
         SCOPED_TRACE(typed);
         h.messageBox.shown.clear();
         openSavePanel();
         game.textBox("txtsavename").setText(typed);
         h.click(game, "cmdsave");
         ASSERT_EQ(h.messageBox.shown.size(), 1u);
+        EXPECT_EQ(h.messageBox.shown[0].text, "A game name cannot contain / or control characters");
         EXPECT_EQ(h.messageBox.shown[0].title, "Save Error");
         EXPECT_TRUE(game.frame("framesave").visible());
         EXPECT_NE(news(), "Game saved");
     }
-    EXPECT_FALSE(exists(".hidden.sav"));
+    EXPECT_TRUE(platform::listMatching(folder.string(), "*.sav").empty());
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.string()).parent_path() / "escape.sav"));
 }
 
-// A file that cannot be made is refused like a missing choice: the panel stays for another name.
-TEST_F(SaveLoadTest, FileThatCannotBeWrittenIsReportedAndThePanelStays) {
-    start(0);
+// A file that cannot be written is reported with the system's reason, and the panel stays for another try;
+// a file of the name stays as it was.
+TEST_F(SavePanelTest, FileThatCannotBeWrittenIsReportedWithTheReasonAndThePanelStays) {
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string message;
+        rlim_t sizeLimit = RLIM_INFINITY;
+    };
+    const Case cases[] = {
+        {"a folder holds the name", "taken", "The game could not be saved: Is a directory"},
+        {"name too long", std::string(kNameMax - 3, 'n'), "The game could not be saved: File name too long"},
+        // A file-size limit fails the write the way a full disk does.
+        {"file-size limit", "kept", "The game could not be saved: File too large", 1000},
+    };
     std::filesystem::create_directory(folder.file("taken.sav"));
-    saveAs("taken");
-    ASSERT_EQ(h.messageBox.shown.size(), 1u);
-    EXPECT_EQ(h.messageBox.shown[0].title, "Save Error");
-    EXPECT_TRUE(game.frame("framesave").visible());
-    EXPECT_NE(news(), "Game saved");
+    writeFile("kept.sav", "old game");
+    start(0);
+    const std::set<std::string> namesBefore = namesInFolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.messageBox.shown.clear();
+        {
+            const test_support::FileSizeLimit limit(c.sizeLimit);
+            saveAs(c.typed);
+        }
+        ASSERT_EQ(h.messageBox.shown.size(), 1u);
+        EXPECT_EQ(h.messageBox.shown[0].text, c.message);
+        EXPECT_EQ(h.messageBox.shown[0].title, "Save Error");
+        EXPECT_TRUE(game.frame("framesave").visible());
+        EXPECT_NE(news(), "Game saved");
+        h.click(game, "Cancelsave");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.sav")));
+    EXPECT_EQ(contents("kept.sav"), "old game");
+    EXPECT_EQ(namesInFolder(), namesBefore);  // no new file left behind
 }
 
 TEST_F(SaveLoadTest, CancelSaveGoesBackToOptions) {
