@@ -136,5 +136,34 @@ TEST_F(Passes, DecorationIsOneOrTransferAtItsPlace) {
     EXPECT_EQ(fresh.image().at(600, 300), 0x100010u) << "painting it again changes nothing";
 }
 
+// Each decoration from its own picture at its own corner: the synthetic pictures give every decoration
+// picture a colour bit of its own, so the corner pixel tells which picture came there, and the pixels just
+// left of and above the corner show that it came no further.
+TEST_F(Passes, EachDecorationFromItsPictureAtItsCorner) {
+    constexpr toolkit::Pixel kHills = 0x010000, kRiver = 0x000100, kHarbour = 0x000002, kRiverMouth = 0x000004,
+                             kSea = 0x000008, kCastle = 0x000010;
+    struct Case {
+        int mission;
+        toolkit::Pixel bit;
+        int left, top;
+    } cases[] = {
+        {1, kHills, 73, 29},    {4, kRiver, 983, 67},  {4, kHarbour, 455, 202}, {4, kRiverMouth, 821, 19},
+        {4, kSea, 699, 80},     {4, kSea, 577, 141},   {4, kSea, 333, 263},     {4, kSea, 211, 324},
+        {4, kSea, 89, 385},     {10, kCastle, 508, 254},
+    };
+    for (const Case& k : cases) {
+        testing::FakeCanvas fresh;
+        auto state = std::make_unique<GameState>();
+        DrawContext ctx{*state, slots, fresh, k.mission};
+        paintDecorations(ctx);
+        const toolkit::Picture& board = fresh.image();
+        SCOPED_TRACE("mission " + std::to_string(k.mission) + " at " + std::to_string(k.left) + "," +
+                     std::to_string(k.top));
+        EXPECT_EQ(board.at(k.left, k.top) & k.bit, k.bit);
+        EXPECT_EQ(board.at(k.left - 1, k.top) & k.bit, 0u);
+        EXPECT_EQ(board.at(k.left, k.top - 1) & k.bit, 0u);
+    }
+}
+
 }  // namespace
 }  // namespace game

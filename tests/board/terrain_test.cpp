@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "board/cell_codes.h"
 #include "board/geometry.h"
@@ -68,13 +69,33 @@ TEST_F(Terrain, DensePatchNeedsSixNeighboursAndGetsARing) {
 }
 
 TEST_F(Terrain, SweepsWorkInPlace) {
-    // A 3 x 4 block: (10,10) turns first, so (10,11) sees one fewer second look and stays; the surround
-    // sweep then rings (10,10) only.
-    scriptGrass([](int x, int y) { return x >= 9 && x <= 11 && y >= 9 && y <= 12; });
-    scriptTrees([](int, int) { return 1; });
-    readmap(*s, h, random, false);
-    EXPECT_EQ(img(10, 10), slot::kGrass3);
-    EXPECT_EQ(img(10, 11), slot::kGrass2);
+    struct Cell {
+        int x, y, picture;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool(int, int)> second;
+        std::vector<Cell> expected;
+    } cases[] = {
+        // A 3 x 4 block: (10,10) turns first and its ring takes (10,11) back whatever (10,11) became.
+        {"a block", [](int x, int y) { return x >= 9 && x <= 11 && y >= 9 && y <= 12; },
+         {{10, 10, slot::kGrass3}, {10, 11, slot::kGrass2}}},
+        // A row of five over two rows of three: (11,12) turns, so (12,12) sees seven and turns too, so
+        // (13,12) sees only five and stays; (11,12)'s ring then takes (12,12) back and makes no ring
+        // round (13,12). Counted on the pattern as sown, (13,12) would turn and ring (14,12).
+        {"a patch whose count falls in the sweep",
+         [](int x, int y) { return (y == 11 && x >= 10 && x <= 14) || ((y == 12 || y == 13) && x >= 11 && x <= 13); },
+         {{11, 12, slot::kGrass3}, {12, 12, slot::kGrass2}, {13, 12, slot::kGrass2}, {14, 12, slot::kGrass}}},
+    };
+    for (const Case& c : cases) {
+        s = std::make_unique<GameState>();
+        random = ScriptedRandom();
+        scriptGrass(c.second);
+        scriptTrees([](int, int) { return 1; });
+        readmap(*s, h, random, false);
+        for (const Cell& cell : c.expected)
+            EXPECT_EQ(img(cell.x, cell.y), cell.picture) << c.what << " at " << cell.x << "," << cell.y;
+    }
 }
 
 TEST_F(Terrain, RingsAndBlackOutsideForLargeAndSmallSquares) {
@@ -110,6 +131,7 @@ TEST_F(Terrain, TreesTakeNumbersInSweepOrderAndKeepTheirPictureOnTheRing) {
         if (x == sq.lo && y == 5) return 9;   // a tree on the outer ring
         if (x == 7 && y == 5) return 10;      // a forest, later in the same row
         if (x == 3 && y == 9) return 9;       // a tree on the next row... at lo+2
+        if (x == sq.hi - 1 && y == 9) return 10;  // a forest on the inner ring
         return 4;
     });
     s->nextBuildingId = 40;
@@ -121,7 +143,9 @@ TEST_F(Terrain, TreesTakeNumbersInSweepOrderAndKeepTheirPictureOnTheRing) {
     EXPECT_EQ(s->grids.cellCode.get(7, 5), code::kForest);
     EXPECT_EQ(s->grids.buildingId.get(7, 5), 41);
     EXPECT_EQ(s->grids.buildingId.get(3, 9), 42);
-    EXPECT_EQ(s->nextBuildingId, 43);
+    EXPECT_EQ(img(sq.hi - 1, 9), slot::kForest);
+    EXPECT_EQ(s->grids.buildingId.get(sq.hi - 1, 9), 43);
+    EXPECT_EQ(s->nextBuildingId, 44);
 }
 
 TEST_F(Terrain, OneDrawPerTreeCellWhateverTheMissionButTreesOnlyUpTo15) {
