@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "frontend/mission_handover.h"
 #include "tests/gameform/game_form_fixture.h"
 
 namespace game::testing {
@@ -12,10 +13,12 @@ constexpr int kSecond = 1000;
 struct DemoTest : GameFormTest {
     DemoTest() { restart(); }
 
-    // A fresh demonstration, the form loaded anew.
+    // A fresh demonstration, the form loaded anew, on the land the menu's demonstration entry hands over.
     void restart() {
         if (game.loaded()) game.unload();
-        start(16);
+        const MissionStart& demo = demonstrationStart();
+        handOver.fertility = demo.fertility;
+        start(demo.missionNo);
     }
 
     // Runs the script up to and including second `second`.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/cell_codes.h"
 #include "tests/demo/demo_fixture.h"
 
 namespace game {
@@ -117,6 +118,20 @@ TEST_F(DemoTest, EveryPlacementSucceedsAndThePricesComeToTheTreasuryLessSeventy)
     EXPECT_EQ(firstCells[kSchool], 2);
     EXPECT_EQ(firstCells[kDoctor], 2);
     EXPECT_EQ(s().farmCount, 6);
+}
+
+// On the demonstration's own fertile land the farms keep food in store, so the town grows past tents: by
+// the last second every resident has a home and the residences stand as houses and apartments.
+TEST_F(DemoTest, TheTownGrowsIntoHousesAndApartments) {
+    runTo(134);
+    std::map<int, int> residences;  // by the picture of the first cell
+    for (int x = 0; x <= kLastCell; ++x)
+        for (int y = 0; y <= kLastCell; ++y)
+            if (s().grids.cellCode.get(x, y) == kHouse) residences[s().grids.tileImg.get(x, y)] += 1;
+    EXPECT_EQ(residences, (std::map<int, int>{{slot::kApartmentBack, 11}, {slot::kHouse1, 15}}));
+    EXPECT_EQ(s().population, 848);
+    EXPECT_EQ(s().housingTotal, 848);
+    EXPECT_GT(s().foodStored, 0);
 }
 
 TEST_F(DemoTest, TheFirstRoadComesOneSecondAfterTheFormOpens) {
