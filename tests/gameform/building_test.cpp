@@ -10,6 +10,7 @@
 #include "construction/housing_capacity.h"
 #include "construction/placement.h"
 #include "construction/road_access.h"
+#include "construction/service_kinds.h"
 
 namespace game {
 namespace {
@@ -134,6 +135,36 @@ TEST_F(Building, APressBuildsWithTheChosenToolAndRepaints) {
     const toolkit::Picture& tent = boardPictures().mask[slot::kTent];
     ASSERT_EQ(boardPictures().tile[slot::kTent].at(32, 16), tent.at(32, 16)) << "the tent's centre is inside it";
     EXPECT_EQ(board.at(cellLeft(15, 15) + 32, cellTop(15, 15) + 48), tent.at(32, 16));
+}
+
+// A house chosen on the toolbar and placed by a press is evaluated alone: it takes the services whose
+// reach already stands on its road, and no road flag moves. Along this road the market's reach runs the
+// whole way, while the doctor's has come only twelve cells back from one evaluation; a whole-board
+// evaluation would carry it on to the house.
+TEST_F(Building, AHouseClickEvaluatesTheNewHouseAlone) {
+    clearBoard();
+    s().gold = 1000;
+    for (int x = 3; x <= 27; ++x) s().grids.cellCode.set(x, 9, code::kRoad);
+    ASSERT_FALSE(placeObject(s(), 2, 3, 10, h.random, [] {}));   // a market at the road's near end
+    ASSERT_FALSE(placeObject(s(), 6, 27, 10, h.random, [] {}));  // a doctor at its far end
+    CalcEffectAreas(s());
+    CalcAccess(s(), AccessScope::Full);
+    const auto reach = [&](int kind) {
+        int n = 0;
+        for (int x = 3; x <= 27; ++x) n += s().grids.roadReach.get(kind, x, 9);
+        return n;
+    };
+    ASSERT_EQ(reach(service::kMarket), 25);
+    ASSERT_EQ(reach(service::kDoctor), 13) << "cells 15..27";
+
+    unlockAll();
+    h.click(game, "Command1", 0);  // House
+    pressCell(5, 10);
+    ASSERT_EQ(s().grids.cellCode.get(5, 10), code::kResidence + 1);
+    EXPECT_EQ(s().grids.access.get(service::kMarket, 5, 10), 1);
+    EXPECT_EQ(s().grids.access.get(service::kDoctor, 5, 10), 0);
+    EXPECT_EQ(reach(service::kMarket), 25);
+    EXPECT_EQ(reach(service::kDoctor), 13);
 }
 
 TEST_F(Building, RefusalsGoToTheNewsBarAndChangeNothing) {

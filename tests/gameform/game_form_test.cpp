@@ -29,6 +29,9 @@ TEST_F(GameFormTest, NewGameStartingValuesPerMission) {
         handOver.soundOn = 0;
         s().farmAnim = 0;
         s().population = 77;
+        s().viewMode = 3;  // ended in an access view, where every build click is refused
+        s().lastTool = 1;
+        s().grids.cellCode.set(33, 34, code::kRoad);  // beyond the board, inside the cleared 0..35
         start(c.mission, c.goldLevel);
         EXPECT_EQ(s().gold, c.gold);
         EXPECT_EQ(s().foodStored, c.food);
@@ -45,6 +48,9 @@ TEST_F(GameFormTest, NewGameStartingValuesPerMission) {
         EXPECT_EQ(s().statCol, 1);
         EXPECT_EQ(s().famineState, 1);
         EXPECT_EQ(s().population, 0);
+        EXPECT_EQ(s().viewMode, 0);
+        EXPECT_EQ(s().lastTool, 0);
+        EXPECT_EQ(s().grids.cellCode.get(33, 34), 0);
         EXPECT_EQ(game.label("tarih").caption(), "1/1715");
         const bool puzzle = c.mission >= 20;
         EXPECT_EQ(game.timer("Timer14").enabled(), puzzle);
