@@ -6,6 +6,7 @@
 
 #include "simulation/progress_file.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace game {
 namespace {
