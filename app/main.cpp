@@ -18,6 +18,7 @@
 #include "platform/steady_clock.h"
 #include "simulation/progress_file.h"
 #include "toolkit/application.h"
+#include "toolkit/screen_message_box.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int runGame() {
     platform::sdl::SdlSession session;
     platform::sdl::SdlWindow window;
     platform::sdl::SdlDisplay display;
-    platform::sdl::SdlMessageBox messageBox(window);
+    toolkit::ScreenMessageBox messageBox;
     platform::sdl::SdlAudio audio;
     platform::sdl::SdlSound sound(audio, folder);
     platform::sdl::SdlMusic music(audio);
@@ -46,6 +47,7 @@ int runGame() {
     const platform::Services services{clock, random, sound, music, display, window, messageBox, folder};
 
     toolkit::Application app(services);
+    messageBox.showOn(app);
     game::HandOver handOver;
     game::FirstMenu menu(app, handOver);
     game::GameForm gameForm(app, handOver, *slots, menu);

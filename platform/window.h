@@ -10,8 +10,9 @@ constexpr int kScreenHeight = 600;
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
-// The editing keys a text box answers; every other key arrives, if at all, as typed text.
-enum class Key { None, Backspace, Delete, Left, Right, Home, End, Return };
+// The editing keys a text box answers, and Escape, which closes a message; every other key arrives, if
+// at all, as typed text.
+enum class Key { None, Backspace, Delete, Left, Right, Home, End, Return, Escape };
 
 struct InputEvent {
     // Text: characters typed (UTF-8, possibly several at once). Key: an editing key pressed or repeated.

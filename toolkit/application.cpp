@@ -77,6 +77,7 @@ const Picture& Application::composeFrame() {
     for (const Form* f : visibleForms()) Layout::drawForm(*f, frame_);
     drawDropDown(frame_);
     drawTooltip(frame_);
+    drawMessage(frame_);
     dirty_ = false;
     return frame_;
 }

@@ -5,6 +5,7 @@
 // harness in tests/support.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ public:
     // the focus. A left press on an enabled text box gives it the focus, a left press anywhere else
     // takes it away.
     void dispatch(const platform::InputEvent& event);
+    // A message with one OK button, drawn over every form. While one is up it takes all the input: a
+    // click on OK, Return or Escape closes it, and nothing reaches the forms; timers go on. A message
+    // shown meanwhile waits its turn.
+    void showMessage(const std::string& text, const std::string& title);
+    bool messageShown() const { return !messages_.empty(); }
+
     // Where the toolkit last saw the pointer, in screen pixels.
     platform::Point pointer() const { return pointer_; }
     // Whether `control` is the text box that has the focus.
@@ -139,6 +146,14 @@ private:
     void dropDownHover(int x, int y);
     void drawDropDown(Picture& screen);
 
+    // The message on top of everything.
+    struct Message {
+        std::string text, title;
+    };
+    void messageInput(const platform::InputEvent& event);
+    void closeMessage();
+    void drawMessage(Picture& screen);
+
     const platform::Services services_;
     std::vector<Form*> forms_;   // every form made, in creation order
     std::vector<Form*> zOrder_;  // loaded forms, bottom to top by the time they were last shown
@@ -156,6 +171,9 @@ private:
     Target focus_;    // the text box that takes typing
     Target dropped_;  // the combo box whose list is down
     int droppedHover_ = -1;  // the entry of the dropped list under the pointer
+
+    std::deque<Message> messages_;  // the first is shown
+    bool okHeld_ = false;           // the left button went down on the message's OK
 
     std::uint64_t creationCounter_ = 0;
     int handlerDepth_ = 0;

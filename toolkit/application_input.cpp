@@ -20,6 +20,11 @@ const Font kTooltipFont{"MS Sans Serif", 8.25, false};
 
 void Application::dispatch(const platform::InputEvent& event) {
     using Kind = platform::InputEvent::Kind;
+    // A message on screen takes all the input; the window's Quit still ends the program.
+    if (messageShown() && event.kind != Kind::Quit) {
+        messageInput(event);
+        return;
+    }
     const int button = static_cast<int>(event.button);
     switch (event.kind) {
         case Kind::Quit: ended_ = true; break;

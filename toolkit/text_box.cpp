@@ -106,6 +106,7 @@ void TextBox::pressKey(platform::Key key) {
         case Key::Home: caret_ = 0; break;
         case Key::End: caret_ = text_.size(); break;
         case Key::Return:
+        case Key::Escape:
         case Key::None: break;
     }
     if (caret_ != before || text_ != old) changed();

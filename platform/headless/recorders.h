@@ -51,13 +51,18 @@ public:
     Point at;
 };
 
+// Records every message; when a box to pass them on to is set, shows them there as well.
 class RecordingMessageBox final : public MessageBox {
 public:
-    void show(const std::string& text, const std::string& title) override { shown.push_back({text, title}); }
+    void show(const std::string& text, const std::string& title) override {
+        shown.push_back({text, title});
+        if (passOnTo) passOnTo->show(text, title);
+    }
     struct Message {
         std::string text, title;
     };
     std::vector<Message> shown;
+    MessageBox* passOnTo = nullptr;
 };
 
 }  // namespace platform::headless

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +28,7 @@ Key keyOf(SDL_Keycode code) {
         case SDLK_END: return Key::End;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Return;
+        case SDLK_ESCAPE: return Key::Escape;
         default: return Key::None;
     }
 }
@@ -156,11 +156,6 @@ DisplayMode SdlDisplay::current() const {
 bool SdlDisplay::apply(const DisplayMode& mode) {
     applied_ = mode;
     return true;
-}
-
-void SdlMessageBox::show(const std::string& text, const std::string& title) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_.handle()) != 0)
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
 }  // namespace platform::sdl

@@ -3,7 +3,6 @@
 
 #include "platform/display.h"
 #include "platform/letterbox.h"
-#include "platform/message_box.h"
 #include "platform/pointer.h"
 #include "platform/window.h"
 
@@ -27,8 +26,6 @@ public:
     void present(const std::uint32_t* pixels) override;
     Point position() const override;
 
-    SDL_Window* handle() const { return window_; }
-
 private:
     std::optional<InputEvent> translate(const SDL_Event& event);
     Letterbox letterbox() const;
@@ -48,15 +45,6 @@ public:
 
 private:
     std::optional<DisplayMode> applied_;
-};
-
-class SdlMessageBox final : public MessageBox {
-public:
-    explicit SdlMessageBox(const SdlWindow& window) : window_(window) {}
-    void show(const std::string& text, const std::string& title) override;
-
-private:
-    const SdlWindow& window_;
 };
 
 }  // namespace platform::sdl
