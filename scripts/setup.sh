@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game needs (only those missing), then configures and builds it.
+# Installs the Debian packages the game and its tests need (only those missing), then configures and
+# builds it.
 # Used by play.sh and test.sh; safe to run again.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libstb-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-comic-neue fonts-dejavu-core timgm6mb-soundfont
+  xvfb openbox xdotool imagemagick
 )
 
 missing=()
