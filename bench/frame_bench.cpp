@@ -1,65 +1,65 @@
-// One frame of the screen: composing the 800 x 600 picture from a board-sized picture box under a side
-// panel of labels, and uploading it to the window (SDL's dummy video driver, so no display is needed).
+// One frame of the screen: composing the 800 x 600 picture of the game form over the dense town (the
+// board with its walkers, the side panel with its labels, the news bar showing a message) beside one
+// memcpy of a frame of that size; and handing the frame to the window (SDL's dummy video driver, so no
+// display is needed).
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <string>
+#include <cstring>
 
-#include "platform/headless/headless_machine.h"
+#include "bench/dense_town.h"
+#include "bench/ratio_report.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_window.h"
-#include "toolkit/application.h"
-#include "toolkit/controls.h"
-#include "toolkit/form.h"
-#include "toolkit/units.h"
+#include "platform/window.h"
 
 namespace {
 
-using namespace toolkit::design;
+constexpr int kWalkers = 9;
+constexpr int kNewsTickMs = 250;  // the news bar shows at its timer's first tick
 
-toolkit::FormDesign screenDesign() {
-    toolkit::FormDesign d;
-    d.name = "screen";
-    d.controls.push_back(pictureBox("board").place(-592, -228, 1984, 1056));
-    d.controls.push_back(frame("panel").place(624, -16, 178, 618).bordered(false).back(toolkit::rgb(140, 179, 242)));
-    for (int i = 0; i < 30; ++i)
-        d.controls.push_back(label("item", i)
-                                 .in("panel")
-                                 .place(16 + (i % 2) * 80, 40 + (i / 2) * 36, 72, 28)
-                                 .caption("Item " + std::to_string(i))
-                                 .font({"Comic Sans MS", 12, true})
-                                 .bordered()
-                                 .centred()
-                                 .transparent());
-    return d;
-}
-
-struct Screen {
-    platform::headless::HeadlessMachine machine;
-    platform::Services services = machine.servicesFor(".");
-    toolkit::Application app{services};
-    toolkit::Form form{app, screenDesign()};
-    Screen() {
-        form.show();
-        form.picture("board").image().fill(0x336633);
+// The town with its walkers about and a message on the news bar, as after a refused click.
+struct TownWithNews {
+    bench::DenseTown town;
+    TownWithNews() {
+        town.setOutWalkers(kWalkers);
+        town.form().PostNews("You don't have enough money");
+        town.live(kNewsTickMs);
     }
 };
 
-void ComposeFrame(benchmark::State& state) {
-    Screen screen;
+bench::DenseTown& townWithNews() {
+    static TownWithNews shown;
+    return shown.town;
+}
+
+void ComposeGameFrame(benchmark::State& state) {
+    bench::DenseTown& t = townWithNews();
+    state.SetLabel(t.census());
     for (auto _ : state) {
-        screen.app.requestFrame();
-        benchmark::DoNotOptimize(screen.app.composeFrame().row(0));
+        t.app().requestFrame();
+        benchmark::DoNotOptimize(t.app().composeFrame().row(0));
     }
 }
-BENCHMARK(ComposeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeGameFrame)->Unit(benchmark::kMicrosecond);
+
+void MemcpyOfAFrame(benchmark::State& state) {
+    const toolkit::Picture source(platform::kScreenWidth, platform::kScreenHeight, 0x336633);
+    toolkit::Picture frame(platform::kScreenWidth, platform::kScreenHeight);
+    const std::size_t bytes = source.pixels().size() * sizeof(toolkit::Pixel);
+    for (auto _ : state) {
+        std::memcpy(frame.row(0), source.row(0), bytes);
+        benchmark::DoNotOptimize(frame.row(0));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MemcpyOfAFrame)->Unit(benchmark::kMicrosecond);
 
 void UploadFrame(benchmark::State& state) {
-    Screen screen;
+    const toolkit::Picture& frame = townWithNews().app().composeFrame();
     platform::sdl::SdlSession session;
     platform::sdl::SdlWindow window;
-    const toolkit::Picture& frame = screen.app.composeFrame();
     for (auto _ : state) window.present(frame.pixels().data());
 }
 BENCHMARK(UploadFrame)->Unit(benchmark::kMicrosecond);
@@ -68,7 +68,6 @@ BENCHMARK(UploadFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runAndPrintRatios(
+        argc, argv, {{"composing a game frame / memcpy of a frame", "ComposeGameFrame", "MemcpyOfAFrame", 2}});
 }

@@ -1,6 +1,9 @@
 #include "toolkit/blit.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace toolkit {
 namespace {
@@ -22,26 +25,84 @@ Span clip(const Picture& dst, int dx, int dy, int w, int h, const Picture& src, 
     return {dx, dy, sx, sy, w, h};
 }
 
-template <typename Op>
-void combineRows(Picture& dst, const Picture& src, const Span& s, Op op) {
-    for (int y = 0; y < s.h; ++y) {
-        Pixel* __restrict d = dst.row(s.dy + y) + s.dx;
-        const Pixel* __restrict p = src.row(s.sy + y) + s.sx;
-        for (int x = 0; x < s.w; ++x) d[x] = op(d[x], p[x]);
+// The block loops: h rows of w pixels, each row `dStride` (`sStride`) pixels after the one before. The
+// counts and pointers arrive as plain values that no store can change, so the loops compile to packed
+// operations on whole registers of pixels: SSE2 on every x86-64 machine, and a second form with AVX2
+// registers that the loader picks where the processor has them (both only at -O3, see CMakeLists.txt).
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HAMLET_BLOCK_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define HAMLET_BLOCK_LOOP
+#endif
+
+HAMLET_BLOCK_LOOP void andBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+                                std::ptrdiff_t sStride, int w, int h) {
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride)
+        for (int x = 0; x < w; ++x) d[x] &= s[x];
+}
+
+HAMLET_BLOCK_LOOP void orBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+                               std::ptrdiff_t sStride, int w, int h) {
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride)
+        for (int x = 0; x < w; ++x) d[x] |= s[x];
+}
+
+void copyBlock(Pixel* d, std::ptrdiff_t dStride, const Pixel* s, std::ptrdiff_t sStride, int w, int h) {
+    for (int y = 0; y < h; ++y, d += dStride, s += sStride)
+        std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof(Pixel));
+}
+
+void combine(RasterOp op, Pixel* d, std::ptrdiff_t dStride, const Pixel* s, std::ptrdiff_t sStride, int w, int h) {
+    switch (op) {
+        case RasterOp::Copy: copyBlock(d, dStride, s, sStride, w, h); break;
+        case RasterOp::And: andBlock(d, dStride, s, sStride, w, h); break;
+        case RasterOp::Or: orBlock(d, dStride, s, sStride, w, h); break;
     }
 }
 
 void transfer(Picture& dst, const Picture& src, const Span& s, RasterOp op) {
-    if (&dst == &src) {
-        // A picture copied onto itself: go through a snapshot so overlapping blocks stay exact.
-        const Picture copy = src;
-        transfer(dst, copy, s, op);
-        return;
-    }
-    switch (op) {
-        case RasterOp::Copy: combineRows(dst, src, s, [](Pixel, Pixel p) { return p; }); break;
-        case RasterOp::And: combineRows(dst, src, s, [](Pixel d, Pixel p) { return d & p; }); break;
-        case RasterOp::Or: combineRows(dst, src, s, [](Pixel d, Pixel p) { return d | p; }); break;
+    combine(op, dst.row(s.dy) + s.dx, dst.width(), src.row(s.sy) + s.sx, src.width(), s.w, s.h);
+}
+
+// Nearest-pixel scaling of `size` source pixels onto `span` destination pixels, starting at `first`: the
+// source pixel of destination step i is first + i * size / span, never less than the one of step i - 1.
+struct Scale {
+    int first, size, span;
+    int at(int i) const { return first + static_cast<int>(static_cast<long long>(i) * size / span); }
+};
+
+// The steps 0..span-1 whose destination lies in 0..dstLimit-1 when step 0 lies at `start`, and whose
+// source lies in 0..srcLimit-1, as [begin, end).
+struct Steps {
+    int begin, end;
+};
+Steps stepsInside(const Scale& scale, int start, int dstLimit, int srcLimit) {
+    Steps s{std::max(0, -start), std::min(scale.span, dstLimit - start)};
+    while (s.begin < s.end && scale.at(s.begin) < 0) ++s.begin;
+    while (s.end > s.begin && scale.at(s.end - 1) >= srcLimit) --s.end;
+    return s;
+}
+
+// Each destination row takes its source row gathered through the column table, then combined as a plain
+// row; consecutive rows from the same source row gather it once.
+void stretch(Picture& dst, int dx, int dy, const Picture& src, const Scale& across, const Scale& down,
+             RasterOp op) {
+    const Steps columns = stepsInside(across, dx, dst.width(), src.width());
+    const Steps rows = stepsInside(down, dy, dst.height(), src.height());
+    if (columns.begin >= columns.end || rows.begin >= rows.end) return;
+    const int n = columns.end - columns.begin;
+    std::vector<int> sourceColumn(n);
+    for (int i = 0; i < n; ++i) sourceColumn[i] = across.at(columns.begin + i);
+    std::vector<Pixel> gathered(n);
+    int gatheredRow = -1;
+    for (int y = rows.begin; y < rows.end; ++y) {
+        const int srcY = down.at(y);
+        if (srcY != gatheredRow) {
+            const Pixel* from = src.row(srcY);
+            for (int i = 0; i < n; ++i) gathered[i] = from[sourceColumn[i]];
+            gatheredRow = srcY;
+        }
+        combine(op, dst.row(dy + y) + dx + columns.begin, 0, gathered.data(), 0, n, 1);
     }
 }
 
@@ -50,7 +111,14 @@ void transfer(Picture& dst, const Picture& src, const Span& s, RasterOp op) {
 void bitBlt(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op) {
     dst.countTransferIn();
     const Span s = clip(dst, dx, dy, w, h, src, sx, sy);
-    if (!s.empty()) transfer(dst, src, s, op);
+    if (s.empty()) return;
+    if (&dst == &src) {
+        // A picture copied onto itself: go through a snapshot so overlapping blocks stay exact.
+        const Picture copy = src;
+        transfer(dst, copy, s, op);
+        return;
+    }
+    transfer(dst, src, s, op);
 }
 
 void stretchBlt(Picture& dst, int dx, int dy, int dw, int dh, const Picture& src, int sx, int sy, int sw,
@@ -61,17 +129,14 @@ void stretchBlt(Picture& dst, int dx, int dy, int dw, int dh, const Picture& src
     }
     dst.countTransferIn();
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
-    for (int y = std::max(0, -dy); y < dh && dy + y < dst.height(); ++y) {
-        const int srcY = sy + static_cast<int>(static_cast<long long>(y) * sh / dh);
-        if (srcY < 0 || srcY >= src.height()) continue;
-        for (int x = std::max(0, -dx); x < dw && dx + x < dst.width(); ++x) {
-            const int srcX = sx + static_cast<int>(static_cast<long long>(x) * sw / dw);
-            if (srcX < 0 || srcX >= src.width()) continue;
-            const Pixel p = src.at(srcX, srcY);
-            Pixel& d = dst.row(dy + y)[dx + x];
-            d = op == RasterOp::Copy ? p : op == RasterOp::And ? (d & p) : (d | p);
-        }
+    const Scale across{sx, sw, dw}, down{sy, sh, dh};
+    if (&dst == &src) {
+        // As with bitBlt: every pixel is taken from the picture as it was before the transfer.
+        const Picture copy = src;
+        stretch(dst, dx, dy, copy, across, down, op);
+        return;
     }
+    stretch(dst, dx, dy, src, across, down, op);
 }
 
 }  // namespace toolkit

@@ -1,0 +1,130 @@
+// Block transfers, plain and stretched, against a pixel-by-pixel model of what they must do: every
+// operation, blocks of widths that do not fill a whole register of pixels, blocks clipped at every edge of
+// both pictures, scaling up and down, and a picture transferred onto itself.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/blit.h"
+
+namespace {
+
+using toolkit::Picture;
+using toolkit::Pixel;
+using toolkit::RasterOp;
+
+// Every pixel distinct and every bit pattern mixed, so a misplaced read or a wrong operation shows.
+Picture patterned(int w, int h, unsigned seed) {
+    Picture p(w, h);
+    unsigned n = seed;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            n = n * 1103515245u + 12345u;
+            p.set(x, y, (n >> 4) & 0xFFFFFF);
+        }
+    }
+    return p;
+}
+
+Pixel apply(RasterOp op, Pixel d, Pixel s) {
+    switch (op) {
+        case RasterOp::Copy: return s;
+        case RasterOp::And: return d & s;
+        case RasterOp::Or: return d | s;
+    }
+    return d;
+}
+
+// Destination pixel (dx + i, dy + j) of the dw x dh block takes source pixel (sx + i * sw / dw,
+// sy + j * sh / dh) where both lie inside their pictures; every other pixel stays.
+Picture modelStretch(Picture dst, int dx, int dy, int dw, int dh, const Picture& src, int sx, int sy, int sw,
+                     int sh, RasterOp op) {
+    const Picture before = src;
+    for (int j = 0; j < dh; ++j) {
+        for (int i = 0; i < dw; ++i) {
+            const int x = dx + i, y = dy + j;
+            const int fromX = sx + static_cast<int>(static_cast<long long>(i) * sw / dw);
+            const int fromY = sy + static_cast<int>(static_cast<long long>(j) * sh / dh);
+            if (dst.contains(x, y) && before.contains(fromX, fromY))
+                dst.set(x, y, apply(op, dst.at(x, y), before.at(fromX, fromY)));
+        }
+    }
+    return dst;
+}
+
+const RasterOp kOps[] = {RasterOp::Copy, RasterOp::And, RasterOp::Or};
+const char* name(RasterOp op) { return op == RasterOp::Copy ? "copy" : op == RasterOp::And ? "and" : "or"; }
+
+struct Block {
+    const char* what;
+    int dx, dy, w, h, sx, sy;
+};
+
+TEST(Transfer, EveryOperationOnBlocksOfEveryShapeMatchesTheModel) {
+    const Block blocks[] = {
+        {"one pixel", 3, 4, 1, 1, 2, 2},
+        {"a row of three", 0, 0, 3, 1, 0, 0},
+        {"odd width inside both", 5, 3, 19, 7, 2, 1},
+        {"a whole row of the source", 0, 2, 29, 5, 0, 0},
+        {"wider than the source", 4, 0, 64, 4, 0, 0},
+        {"clipped left and top", -7, -3, 20, 9, 0, 0},
+        {"clipped right and bottom", 30, 18, 20, 20, 0, 0},
+        {"source corner outside the source", 2, 2, 15, 15, -4, -2},
+        {"source corner past the source", 0, 0, 10, 10, 27, 16},
+        {"entirely outside", 50, 50, 5, 5, 0, 0},
+    };
+    const Picture src = patterned(29, 17, 7);
+    for (const RasterOp op : kOps) {
+        for (const Block& b : blocks) {
+            const Picture start = patterned(37, 23, 11);
+            Picture dst = start;
+            toolkit::bitBlt(dst, b.dx, b.dy, b.w, b.h, src, b.sx, b.sy, op);
+            EXPECT_TRUE(dst == modelStretch(start, b.dx, b.dy, b.w, b.h, src, b.sx, b.sy, b.w, b.h, op))
+                << name(op) << ": " << b.what;
+        }
+    }
+}
+
+TEST(Transfer, StretchedBlocksMatchTheModel) {
+    struct Stretch {
+        const char* what;
+        int dx, dy, dw, dh, sx, sy, sw, sh;
+    } cases[] = {
+        {"doubled", 1, 1, 34, 20, 3, 2, 17, 10},
+        {"halved", 2, 0, 10, 7, 0, 0, 20, 14},
+        {"odd factors", 0, 3, 23, 13, 5, 4, 9, 11},
+        {"one source pixel over a block", 4, 4, 9, 5, 6, 6, 1, 1},
+        {"clipped on the destination's four sides", -9, -6, 60, 40, 0, 0, 29, 17},
+        {"source block reaching past the source", 0, 0, 30, 20, -5, -3, 40, 25},
+        {"source block wholly outside", 0, 0, 10, 10, 40, 40, 5, 5},
+    };
+    const Picture src = patterned(29, 17, 3);
+    for (const RasterOp op : kOps) {
+        for (const Stretch& c : cases) {
+            const Picture start = patterned(37, 23, 5);
+            Picture dst = start;
+            toolkit::stretchBlt(dst, c.dx, c.dy, c.dw, c.dh, src, c.sx, c.sy, c.sw, c.sh, op);
+            EXPECT_TRUE(dst == modelStretch(start, c.dx, c.dy, c.dw, c.dh, src, c.sx, c.sy, c.sw, c.sh, op))
+                << name(op) << ": " << c.what;
+            EXPECT_EQ(dst.transfersIn(), 1u) << c.what;
+        }
+    }
+}
+
+// A picture transferred onto itself reads every pixel as it stood before the transfer, however the
+// source and destination blocks overlap.
+TEST(Transfer, APictureOntoItselfReadsItsPixelsAsTheyWere) {
+    for (const RasterOp op : kOps) {
+        const Picture start = patterned(24, 16, 9);
+        Picture plain = start;
+        toolkit::bitBlt(plain, 3, 2, 20, 13, plain, 0, 0, op);
+        EXPECT_TRUE(plain == modelStretch(start, 3, 2, 20, 13, start, 0, 0, 20, 13, op)) << name(op) << " plain";
+        Picture stretched = start;
+        toolkit::stretchBlt(stretched, 0, 0, 24, 16, stretched, 4, 4, 12, 8, op);
+        EXPECT_TRUE(stretched == modelStretch(start, 0, 0, 24, 16, start, 4, 4, 12, 8, op))
+            << name(op) << " stretched";
+    }
+}
+
+}  // namespace
