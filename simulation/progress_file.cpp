@@ -100,7 +100,11 @@ std::optional<ProgressLine> readProgressLine(const std::string& programFolder) {
     const std::string path = progressPath(programFolder);
     const auto text = wholeText(path);
     if (!text) {
-        std::fprintf(stderr, "cannot read %s: going on as a player who has completed nothing\n", path.c_str());
+        // A missing file is a new player's (the start makes it and reports when it cannot); one that is there
+        // and cannot be read is told.
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec))
+            std::fprintf(stderr, "cannot read %s: going on as a player who has completed nothing\n", path.c_str());
         return std::nullopt;
     }
     const std::vector<std::string> items = progressItems(*text);

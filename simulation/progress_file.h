@@ -6,8 +6,9 @@
 // config.dat is read field by field: a field that is missing, empty or not a whole number that fits reads
 // as 0 and the others keep their values, so one damaged item never costs the player the rest of the line.
 // A puzzle flag that is empty is the exception: it stays empty, and a rewrite writes it back so.
-// A config.dat that cannot be opened or read counts as the line of a fresh player (all zeros), with a line
-// on stderr; the next rewrite then makes a sound file.
+// A config.dat that is missing, or cannot be opened or read, counts as the line of a fresh player (all
+// zeros); one that is there but cannot be read is told in a line on stderr. The next rewrite then makes a
+// sound file.
 
 #include <array>
 #include <cstdint>
