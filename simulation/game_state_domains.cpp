@@ -5,6 +5,7 @@
 
 #include "board/cell_codes.h"
 #include "board/mission_codes.h"
+#include "construction/tools.h"
 #include "simulation/statistics_table.h"
 
 namespace game {
@@ -30,7 +31,6 @@ constexpr int kMostTaxRate = 30;
 constexpr int kMostRating = 100;
 constexpr int kLastFamineState = 2;
 constexpr int kLastViewMode = 5;
-constexpr int kFirstTool = 1, kLastTool = 11;
 constexpr int kFirstStatsColumn = 1;  // a new game's first month
 
 // People and farms: a board of 31 x 31 cells houses at most about 16,000 people (a residence cell reached
@@ -124,7 +124,7 @@ void judgeRatingsToolsAndFlags(Judgement& j, const GameState& s) {
     for (const int shown : {s.churchShown, s.schoolShown, s.doctorShown, s.tavernShown})
         j.require(isFlag(shown), "unlock shown");
     for (int i = 1; i <= kUnlockFlags; ++i) j.require(isFlag(s.unlocked[i]), "unlocked");
-    j.require(within(s.tool, kFirstTool, kLastTool), "tool");
+    j.require(within(s.tool, tool::kHouse, tool::kInfo), "tool");
     j.require(within(s.viewMode, 0, kLastViewMode), "viewMode");
     j.require(isFlag(s.roadRemoved), "roadRemoved");
     j.require(isFlag(s.farmAnim), "farmAnim");
