@@ -91,9 +91,7 @@ bool ensureProgressFile(const std::string& programFolder) {
     const std::string path = progressPath(programFolder);
     std::error_code ec;
     if (std::filesystem::exists(path, ec)) return true;
-    std::ofstream out(path, std::ios::binary);
-    out << kFreshProgressLine;
-    return static_cast<bool>(out);
+    return static_cast<bool>(platform::replaceFile(path, kFreshProgressLine));
 }
 
 std::optional<ProgressLine> readProgressLine(const std::string& programFolder) {
