@@ -73,8 +73,7 @@ Form* Application::topForm() const {
 }
 
 const Picture& Application::composeFrame() {
-    frame_.fill(kBlack);
-    for (const Form* f : visibleForms()) Layout::drawForm(*f, frame_);
+    Layout::drawForms(visibleForms(), frame_);
     drawDropDown(frame_);
     drawTooltip(frame_);
     drawMessage(frame_);

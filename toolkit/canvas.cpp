@@ -1,5 +1,6 @@
 #include "toolkit/canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "toolkit/blit.h"
@@ -10,11 +11,52 @@ namespace toolkit {
 Canvas::Canvas(Picture& target, const Rect& clip)
     : target_(target), clip_(clip.intersect({0, 0, target.width(), target.height()})) {}
 
-Canvas Canvas::within(const Rect& area) const { return Canvas(target_, clip_.intersect(area)); }
+Canvas Canvas::within(const Rect& area) const {
+    Canvas inner(target_, clip_.intersect(area));
+    inner.covers_ = covers_;
+    return inner;
+}
+
+Canvas Canvas::coveredBy(const Covers& covers) const {
+    Canvas covered = *this;
+    covered.covers_ = &covers;
+    return covered;
+}
+
+namespace {
+
+// Calls paint(part) for the parts of `r` outside the covers from rects[first] of `list` on, cutting `r`
+// around the first cover it meets into the bands above and below it and the pieces left and right of it.
+template <typename Paint>
+void paintOutside(const Rect& r, const Covers* list, std::size_t first, const Paint& paint) {
+    for (; list; list = list->outer, first = 0) {
+        for (std::size_t i = first; i < list->rects.size(); ++i) {
+            const Rect hit = r.intersect(list->rects[i]);
+            if (hit.empty()) continue;
+            const Rect parts[] = {
+                {r.x, r.y, r.w, hit.y - r.y},
+                {r.x, hit.bottom(), r.w, r.bottom() - hit.bottom()},
+                {r.x, hit.y, hit.x - r.x, hit.h},
+                {hit.right(), hit.y, r.right() - hit.right(), hit.h},
+            };
+            for (const Rect& part : parts)
+                if (!part.empty()) paintOutside(part, list, i + 1, paint);
+            return;
+        }
+    }
+    paint(r);
+}
+
+}  // namespace
+
+template <typename Paint>
+void Canvas::forUncovered(const Rect& r, const Paint& paint) const {
+    const Rect a = r.intersect(clip_);
+    if (!a.empty()) paintOutside(a, covers_, 0, paint);
+}
 
 void Canvas::fill(const Rect& r, Pixel colour) {
-    const Rect a = r.intersect(clip_);
-    if (!a.empty()) target_.fillRect(a.x, a.y, a.w, a.h, colour);
+    forUncovered(r, [&](const Rect& a) { target_.fillRect(a.x, a.y, a.w, a.h, colour); });
 }
 
 void Canvas::outline(const Rect& r, Pixel colour) {
@@ -40,30 +82,37 @@ void Canvas::edge(const Rect& r, bool raised) {
 }
 
 void Canvas::picture(const Picture& src, int x, int y) {
-    const Rect a = Rect{x, y, src.width(), src.height()}.intersect(clip_);
-    if (a.empty()) return;
-    bitBlt(target_, a.x, a.y, a.w, a.h, src, a.x - x, a.y - y, RasterOp::Copy);
+    forUncovered(Rect{x, y, src.width(), src.height()},
+                 [&](const Rect& a) { bitBlt(target_, a.x, a.y, a.w, a.h, src, a.x - x, a.y - y, RasterOp::Copy); });
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2, int width, Pixel colour) {
-    // Bresenham's walk, stamping a square pen of the line's width at every step.
+    // Bresenham's walk, stamping a square pen of the line's width at every step. The stamps of one row of
+    // steps, which lie side by side, are filled as one rectangle.
     const int pen = std::max(width, 1);
     const int back = (pen - 1) / 2;
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     int x = x1, y = y1;
+    int rowStart = x;
     while (true) {
-        fill({x - back, y - back, pen, pen}, colour);
-        if (x == x2 && y == y2) break;
+        const bool last = x == x2 && y == y2;
         const int e2 = 2 * err;
+        const bool nextRow = last || e2 <= dx;
+        if (nextRow) {
+            const int left = std::min(rowStart, x);
+            fill({left - back, y - back, std::abs(x - rowStart) + pen, pen}, colour);
+        }
+        if (last) break;
         if (e2 >= dy) {
             err += dy;
             x += sx;
         }
-        if (e2 <= dx) {
+        if (nextRow) {
             err += dx;
             y += sy;
+            rowStart = x;
         }
     }
 }
@@ -77,25 +126,87 @@ void Canvas::greyedText(int x, int y, const Font& font, std::string_view s) {
     drawText(target_, clip_, x, y, font, s, kGrayText);
 }
 
-void Canvas::textBox(const Rect& box, const Font& font, std::string_view s, Pixel colour, Alignment align,
-                     bool centreVertically, bool greyed) {
-    Canvas inside = within(box);
-    if (inside.clip().empty() || s.empty()) return;
-    const auto lines = wrapText(font, s, box.w);
-    const int step = lineHeight(font);
-    int y = box.y;
-    if (centreVertically) y += (box.h - step * static_cast<int>(lines.size())) / 2;
+namespace {
+
+// Lays out word-wrapped text in a box of the style's size whose top-left is the origin.
+RenderedText layOut(std::string_view s, const TextStyle& style) {
+    RenderedText out;
+    const auto lines = wrapText(style.font, s, style.width);
+    const int step = lineHeight(style.font);
+    int y = 0;
+    if (style.centreVertically) y += (style.height - step * static_cast<int>(lines.size())) / 2;
     for (const auto& l : lines) {
-        if (y >= box.bottom()) break;
-        int x = box.x;
-        if (align != Alignment::Left) {
-            const int free = box.w - textWidth(font, l);
-            x += align == Alignment::Center ? free / 2 : free;
+        if (y >= style.height) break;
+        int x = 0;
+        if (style.align != Alignment::Left) {
+            const int free = style.width - textWidth(style.font, l);
+            x += style.align == Alignment::Center ? free / 2 : free;
         }
-        if (greyed) inside.greyedText(x, y, font, l);
-        else inside.text(x, y, font, l, colour);
+        if (style.greyed) {
+            out.addLine(x + 1, y + 1, style.font, l, kButtonHighlight);
+            out.addLine(x, y, style.font, l, kGrayText);
+        } else {
+            out.addLine(x, y, style.font, l, style.colour);
+        }
         y += step;
     }
+    return out;
+}
+
+// The pixels of `area` of a picture, row after row.
+void take(const Picture& p, const Rect& area, std::vector<Pixel>& pixels) {
+    pixels.resize(static_cast<std::size_t>(area.w) * area.h);
+    for (int y = 0; y < area.h; ++y)
+        std::copy_n(p.row(area.y + y) + area.x, area.w, pixels.data() + static_cast<std::size_t>(y) * area.w);
+}
+
+bool holds(const Picture& p, const Rect& area, const std::vector<Pixel>& pixels) {
+    for (int y = 0; y < area.h; ++y)
+        if (!std::equal(p.row(area.y + y) + area.x, p.row(area.y + y) + area.right(),
+                        pixels.data() + static_cast<std::size_t>(y) * area.w))
+            return false;
+    return true;
+}
+
+void put(Picture& p, const Rect& area, const std::vector<Pixel>& pixels) {
+    for (int y = 0; y < area.h; ++y)
+        std::copy_n(pixels.data() + static_cast<std::size_t>(y) * area.w, area.w, p.row(area.y + y) + area.x);
+}
+
+}  // namespace
+
+void TextBoxCache::keep(std::string_view text, const TextStyle& style) {
+    if (style_ == style && text_ == text) return;
+    laidOut_ = layOut(text, style);
+    text_ = text;
+    style_ = style;
+    blendedArea_ = {};
+}
+
+void TextBoxCache::draw(Picture& target, const Rect& clip, int x, int y) {
+    const Rect area = laidOut_.bounds().moved(x, y).intersect(clip);
+    if (area.empty()) return;
+    if (area == blendedArea_ && holds(target, area, under_)) {
+        put(target, area, over_);
+        return;
+    }
+    take(target, area, under_);
+    laidOut_.draw(target, clip, x, y);
+    take(target, area, over_);
+    blendedArea_ = area;
+}
+
+void Canvas::textBox(const Rect& box, const Font& font, std::string_view s, Pixel colour, Alignment align,
+                     bool centreVertically, bool greyed, TextBoxCache* cache) {
+    const Rect inside = clip_.intersect(box);
+    if (inside.empty() || s.empty()) return;
+    const TextStyle style{font, box.w, box.h, colour, align, centreVertically, greyed};
+    if (!cache) {
+        layOut(s, style).draw(target_, inside, box.x, box.y);
+        return;
+    }
+    cache->keep(s, style);
+    cache->draw(target_, inside, box.x, box.y);
 }
 
 }  // namespace toolkit

@@ -59,7 +59,7 @@ void CommandButton::draw(Canvas& canvas, const Rect& box) const {
     if (flat_) canvas.outline(box, kBlack);
     else canvas.edge(box, true);
     const Rect inner{box.x + kCaptionMargin, box.y + 2, box.w - 2 * kCaptionMargin, box.h - 4};
-    canvas.textBox(inner, font_, caption_, kButtonText, Alignment::Center, true, !enabled());
+    canvas.textBox(inner, font_, caption_, kButtonText, Alignment::Center, true, !enabled(), &text_);
 }
 
 }  // namespace toolkit

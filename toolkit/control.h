@@ -63,6 +63,9 @@ private:
 
     // Drawing and hit testing, used by the form's layout.
     virtual void draw(Canvas& canvas, const Rect& box) const = 0;
+    // The part of its box, placed at `box` on the screen, that the control's drawing paints over completely,
+    // whatever lies under it. Nothing by default.
+    virtual Rect opaqueArea(const Rect& /*box*/) const { return {}; }
     virtual bool takesMouse() const { return true; }
     virtual bool isContainer() const { return false; }
     // The area children stand in, relative to the control's own top-left.

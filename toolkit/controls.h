@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/window.h"
+#include "toolkit/canvas.h"
 #include "toolkit/control.h"
 #include "toolkit/picture.h"
 #include "toolkit/text.h"
@@ -37,6 +38,7 @@ public:
 
 private:
     void draw(Canvas& canvas, const Rect& box) const override;
+    Rect opaqueArea(const Rect& box) const override { return transparent_ ? Rect{} : box; }
 
     std::string caption_;
     Pixel foreColor_, backColor_;
@@ -44,6 +46,7 @@ private:
     Alignment alignment_;
     Font font_;
     std::string toolTip_;
+    mutable TextBoxCache text_;  // the caption as the last frame drew it
 };
 
 // A push button: standard (the desktop's face colour) or graphical (its BackColor shows), raised or flat.
@@ -62,11 +65,13 @@ public:
 
 private:
     void draw(Canvas& canvas, const Rect& box) const override;
+    Rect opaqueArea(const Rect& box) const override { return box; }
 
     std::string caption_;
     Font font_;
     Pixel backColor_;
     bool graphical_, flat_;
+    mutable TextBoxCache text_;  // the caption as the last frame drew it
 };
 
 // A container with a caption on its border; borderless frames show neither border nor caption.
@@ -87,6 +92,7 @@ public:
 
 private:
     void draw(Canvas& canvas, const Rect& box) const override;
+    Rect opaqueArea(const Rect& box) const override { return box; }
     bool isContainer() const override { return true; }
 
     std::string caption_;
@@ -118,6 +124,7 @@ public:
 
 private:
     void draw(Canvas& canvas, const Rect& box) const override;
+    Rect opaqueArea(const Rect& box) const override;
     bool isContainer() const override { return true; }
     Rect clientArea() const override;
     void placeChanged() override;
@@ -138,6 +145,9 @@ public:
 
 private:
     void draw(Canvas& canvas, const Rect& box) const override;
+    Rect opaqueArea(const Rect& box) const override {
+        return Rect{box.x, box.y, picture_.width(), picture_.height()}.intersect(box);
+    }
 
     Picture picture_;
 };

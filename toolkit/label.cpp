@@ -92,7 +92,7 @@ void Label::draw(Canvas& canvas, const Rect& box) const {
         else canvas.edge(box, false);
         inner = {box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge};
     }
-    canvas.textBox(inner, font_, caption_, foreColor_, alignment_, false, !enabled());
+    canvas.textBox(inner, font_, caption_, foreColor_, alignment_, false, !enabled(), &text_);
 }
 
 }  // namespace toolkit

@@ -22,18 +22,61 @@ void Layout::childOrigin(const Control* container, const Form& form, int& x, int
     y = client.y;
 }
 
-void Layout::drawChildren(const std::vector<Control*>& children, Canvas& canvas, int originX, int originY) {
-    for (const Control* c : children) {
-        if (!c->visible_) continue;
-        const Rect box{originX + c->left_, originY + c->top_, c->width_, c->height_};
+Rect Layout::childBox(const Control& child, int originX, int originY) {
+    return {originX + child.left_, originY + child.top_, child.width_, child.height_};
+}
+
+std::vector<Rect> Layout::opaqueAreas(const std::vector<Control*>& children, const Rect& clip, int originX,
+                                      int originY) {
+    std::vector<Rect> areas(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Control& c = *children[i];
+        if (c.visible_) areas[i] = c.opaqueArea(childBox(c, originX, originY)).intersect(clip);
+    }
+    return areas;
+}
+
+namespace {
+
+// The parts of areas[from..] that lie within `within`.
+std::vector<Rect> partsWithin(const std::vector<Rect>& areas, std::size_t from, const Rect& within) {
+    std::vector<Rect> parts;
+    for (std::size_t i = from; i < areas.size(); ++i) {
+        const Rect part = areas[i].intersect(within);
+        if (!part.empty()) parts.push_back(part);
+    }
+    return parts;
+}
+
+}  // namespace
+
+Covers Layout::coversOf(const std::vector<Control*>& children, const Rect& clip, int originX, int originY,
+                        const Covers* outer) {
+    return {partsWithin(opaqueAreas(children, clip, originX, originY), 0, clip), outer};
+}
+
+// Each child is drawn without what its later siblings cover; a container's own drawing also without what
+// its children cover.
+void Layout::drawChildren(const std::vector<Control*>& children, const Canvas& canvas, int originX, int originY) {
+    const std::vector<Rect> opaque = opaqueAreas(children, canvas.clip(), originX, originY);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const Control& c = *children[i];
+        if (!c.visible_) continue;
+        const Rect box = childBox(c, originX, originY);
         // A line is placed by its ends, so only its container clips it.
-        Canvas own = c->kind_ == ControlKind::Line ? canvas : canvas.within(box);
-        c->draw(own, box);
-        if (c->isContainer()) {
-            const Rect client = c->clientArea().moved(box.x, box.y);
-            Canvas inner = own.within(client);
-            drawChildren(c->children_, inner, client.x, client.y);
+        const Canvas placed = c.kind_ == ControlKind::Line ? canvas : canvas.within(box);
+        const Covers later{partsWithin(opaque, i + 1, placed.clip()), canvas.covers()};
+        Canvas own = placed.coveredBy(later);
+        if (!c.isContainer()) {
+            c.draw(own, box);
+            continue;
         }
+        const Rect client = c.clientArea().moved(box.x, box.y);
+        const Canvas inner = own.within(client);
+        const Covers byChildren = coversOf(c.children_, inner.clip(), client.x, client.y, &later);
+        Canvas underChildren = own.coveredBy(byChildren);
+        c.draw(underChildren, box);
+        drawChildren(c.children_, inner, client.x, client.y);
     }
 }
 
@@ -78,11 +121,26 @@ Rect Layout::visibleArea(const Control& control) {
     return area.intersect(formArea(*control.form_)).intersect(kScreen);
 }
 
-void Layout::drawForm(const Form& form, Picture& screen) {
+void Layout::drawForm(const Form& form, const Canvas& canvas) {
     const Rect area = formArea(form);
-    Canvas canvas(screen, area.intersect(kScreen));
-    canvas.fill(area, form.backColor_);
+    const Covers byControls = coversOf(form.topLevel_, canvas.clip(), area.x, area.y, canvas.covers());
+    Canvas underControls = canvas.coveredBy(byControls);
+    underControls.fill(area, form.backColor_);
     drawChildren(form.topLevel_, canvas, area.x, area.y);
+}
+
+// A form paints its whole area: its back colour and its controls.
+void Layout::drawForms(const std::vector<Form*>& forms, Picture& screen) {
+    std::vector<Rect> areas;
+    for (const Form* f : forms) areas.push_back(formArea(*f).intersect(kScreen));
+    const Canvas whole(screen, kScreen);
+    const Covers byForms{areas};
+    Canvas underForms = whole.coveredBy(byForms);
+    underForms.fill(kScreen, kBlack);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const Covers later{partsWithin(areas, i + 1, areas[i])};
+        drawForm(*forms[i], whole.within(areas[i]).coveredBy(later));
+    }
 }
 
 Control* Layout::hit(const Form& form, int x, int y) {

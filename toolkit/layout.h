@@ -11,6 +11,7 @@ namespace toolkit {
 
 class Canvas;
 class Control;
+struct Covers;
 class Form;
 
 class Layout {
@@ -24,7 +25,9 @@ public:
     // The form's rectangle on the screen.
     static Rect formArea(const Form& form);
 
-    static void drawForm(const Form& form, Picture& screen);
+    // Draws the visible forms, bottom to top, with black where none lies. Nothing is painted where something
+    // drawn later paints over it completely.
+    static void drawForms(const std::vector<Form*>& forms, Picture& screen);
 
     // The control that takes the mouse at a screen pixel of the form: the topmost visible one, or, when
     // it or a container of it is disabled, the container of the outermost disabled one. nullptr: the form.
@@ -32,7 +35,15 @@ public:
 
 private:
     static void childOrigin(const Control* container, const Form& form, int& x, int& y);
-    static void drawChildren(const std::vector<Control*>& children, Canvas& canvas, int originX, int originY);
+    static Rect childBox(const Control& child, int originX, int originY);
+    // Where each of the children paints over completely, within `clip` (nothing for a hidden one).
+    static std::vector<Rect> opaqueAreas(const std::vector<Control*>& children, const Rect& clip, int originX,
+                                         int originY);
+    // What the children cover within `clip`, over `outer`.
+    static Covers coversOf(const std::vector<Control*>& children, const Rect& clip, int originX, int originY,
+                           const Covers* outer);
+    static void drawForm(const Form& form, const Canvas& canvas);
+    static void drawChildren(const std::vector<Control*>& children, const Canvas& canvas, int originX, int originY);
     static Control* hitChildren(const std::vector<Control*>& children, const Rect& clip, int originX, int originY,
                                 int x, int y);
 };

@@ -91,6 +91,14 @@ void PictureBox::refresh() {
     changed();
 }
 
+// The image covers the client area (unless code gave it another size), and a border the rest of the box.
+Rect PictureBox::opaqueArea(const Rect& box) const {
+    const Rect client = clientArea().moved(box.x, box.y);
+    const Rect shown = Rect{client.x, client.y, image_.width(), image_.height()}.intersect(client);
+    if (shown.empty()) return {};
+    return bordered_ && shown == client ? box : shown;
+}
+
 void PictureBox::draw(Canvas& canvas, const Rect& box) const {
     if (bordered_) {
         if (flat_) canvas.outline(box, kBlack);

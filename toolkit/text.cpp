@@ -187,6 +187,11 @@ Pixel blend(Pixel under, Pixel colour, int coverage) {
 
 bool isSpace(char32_t c) { return c == U' '; }
 
+Rect enclosing(const Rect& a, const Rect& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
 // Greedy wrap of one paragraph (no line breaks in it).
 void wrapParagraph(SizedFace& f, std::u32string_view text, int width, std::vector<std::string>& lines) {
     const std::vector<int> pos = penPositions(f, text);
@@ -245,24 +250,38 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
 
 void drawText(Picture& target, const Rect& clip, int x, int y, const Font& font, std::string_view text,
               Pixel colour) {
-    const Rect area = clip.intersect({0, 0, target.width(), target.height()});
-    if (area.empty()) return;
+    RenderedText line;
+    line.addLine(x, y, font, text, colour);
+    line.draw(target, clip, 0, 0);
+}
+
+void RenderedText::addLine(int x, int y, const Font& font, std::string_view text, Pixel colour) {
     SizedFace& f = sized(font);
     const std::u32string cps = decode(text);
     const std::vector<int> pos = penPositions(f, cps);
     const int baseline = y + f.ascent();
     for (std::size_t i = 0; i < cps.size(); ++i) {
         const Glyph& g = f.glyph(cps[i]);
-        const int gx = x + pos[i] + g.xOffset;
-        const int gy = baseline + g.yOffset;
+        if (g.coverage.empty()) continue;
+        const Rect box{x + pos[i] + g.xOffset, baseline + g.yOffset, g.width, g.height};
+        glyphs_.push_back({g.coverage.data(), box.w, box.h, box.x, box.y, colour});
+        bounds_ = glyphs_.size() == 1 ? box : enclosing(bounds_, box);
+    }
+}
+
+void RenderedText::draw(Picture& target, const Rect& clip, int originX, int originY) const {
+    const Rect area = clip.intersect({0, 0, target.width(), target.height()});
+    if (area.empty()) return;
+    for (const PlacedGlyph& g : glyphs_) {
+        const int gx = originX + g.x, gy = originY + g.y;
         const Rect box = Rect{gx, gy, g.width, g.height}.intersect(area);
         for (int py = box.y; py < box.bottom(); ++py) {
-            const unsigned char* cov = g.coverage.data() + static_cast<std::size_t>(py - gy) * g.width;
+            const unsigned char* cov = g.coverage + static_cast<std::size_t>(py - gy) * g.width;
             Pixel* row = target.row(py);
             for (int px = box.x; px < box.right(); ++px) {
                 const int a = cov[px - gx];
                 if (a == 0) continue;
-                row[px] = a == 255 ? colour : blend(row[px], colour, a);
+                row[px] = a == 255 ? g.colour : blend(row[px], g.colour, a);
             }
         }
     }

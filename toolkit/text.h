@@ -35,4 +35,29 @@ std::vector<std::string> wrapText(const Font& font, std::string_view text, int w
 void drawText(Picture& target, const Rect& clip, int x, int y, const Font& font, std::string_view text,
               Pixel colour);
 
+// Lines of text laid out once: the glyphs they are drawn with, each at its place relative to an origin and
+// with its line's colour, in drawing order. Drawing them gives exactly what drawText gives for the same
+// lines, without measuring, kerning or looking up a glyph again.
+class RenderedText {
+public:
+    // Adds one line as drawText draws it with its box's top-left at (x, y) from the origin.
+    void addLine(int x, int y, const Font& font, std::string_view text, Pixel colour);
+    // Blends the glyphs onto `target` with the origin at (originX, originY), clipped to `clip`.
+    void draw(Picture& target, const Rect& clip, int originX, int originY) const;
+    // The smallest rectangle that holds every glyph, relative to the origin.
+    const Rect& bounds() const { return bounds_; }
+
+private:
+    // A glyph's coverage (0..255, `width` bytes a row) belongs to the glyph store, which keeps every glyph
+    // it rendered for the rest of the run.
+    struct PlacedGlyph {
+        const unsigned char* coverage;
+        int width, height;
+        int x, y;  // its coverage's top-left
+        Pixel colour;
+    };
+    std::vector<PlacedGlyph> glyphs_;
+    Rect bounds_;
+};
+
 }  // namespace toolkit
