@@ -1,6 +1,7 @@
 #include "bench/ratio_report.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -15,6 +16,9 @@ constexpr const char* kMedian = "median";
 // arrive, the run itself until then.
 class CpuTimeReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only, as the library's own reporter is.
+    CpuTimeReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;

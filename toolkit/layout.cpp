@@ -26,29 +26,27 @@ Rect Layout::childBox(const Control& child, int originX, int originY) {
     return {originX + child.left_, originY + child.top_, child.width_, child.height_};
 }
 
-std::vector<Rect> Layout::opaqueAreas(const std::vector<Control*>& children, const Rect& clip, int originX,
-                                      int originY) {
-    std::vector<Rect> areas(children.size());
+std::vector<Layout::OpaqueArea> Layout::opaqueAreas(const std::vector<Control*>& children, const Rect& clip,
+                                                   int originX, int originY) {
+    std::vector<OpaqueArea> areas;
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Control& c = *children[i];
-        if (c.visible_) areas[i] = c.opaqueArea(childBox(c, originX, originY)).intersect(clip);
+        if (!c.visible_) continue;
+        const Rect area = c.opaqueArea(childBox(c, originX, originY)).intersect(clip);
+        if (!area.empty()) areas.push_back({i, area});
     }
     return areas;
 }
 
-namespace {
-
-// The parts of areas[from..] that lie within `within`.
-std::vector<Rect> partsWithin(const std::vector<Rect>& areas, std::size_t from, const Rect& within) {
+std::vector<Rect> Layout::partsWithin(const std::vector<OpaqueArea>& areas, std::size_t first, const Rect& within) {
     std::vector<Rect> parts;
-    for (std::size_t i = from; i < areas.size(); ++i) {
-        const Rect part = areas[i].intersect(within);
+    for (const OpaqueArea& a : areas) {
+        if (a.index < first) continue;
+        const Rect part = a.area.intersect(within);
         if (!part.empty()) parts.push_back(part);
     }
     return parts;
 }
-
-}  // namespace
 
 Covers Layout::coversOf(const std::vector<Control*>& children, const Rect& clip, int originX, int originY,
                         const Covers* outer) {
@@ -58,7 +56,7 @@ Covers Layout::coversOf(const std::vector<Control*>& children, const Rect& clip,
 // Each child is drawn without what its later siblings cover; a container's own drawing also without what
 // its children cover.
 void Layout::drawChildren(const std::vector<Control*>& children, const Canvas& canvas, int originX, int originY) {
-    const std::vector<Rect> opaque = opaqueAreas(children, canvas.clip(), originX, originY);
+    const std::vector<OpaqueArea> opaque = opaqueAreas(children, canvas.clip(), originX, originY);
     for (std::size_t i = 0; i < children.size(); ++i) {
         const Control& c = *children[i];
         if (!c.visible_) continue;
@@ -131,15 +129,15 @@ void Layout::drawForm(const Form& form, const Canvas& canvas) {
 
 // A form paints its whole area: its back colour and its controls.
 void Layout::drawForms(const std::vector<Form*>& forms, Picture& screen) {
-    std::vector<Rect> areas;
-    for (const Form* f : forms) areas.push_back(formArea(*f).intersect(kScreen));
+    std::vector<OpaqueArea> areas;
+    for (std::size_t i = 0; i < forms.size(); ++i) areas.push_back({i, formArea(*forms[i]).intersect(kScreen)});
     const Canvas whole(screen, kScreen);
-    const Covers byForms{areas};
+    const Covers byForms{partsWithin(areas, 0, kScreen)};
     Canvas underForms = whole.coveredBy(byForms);
     underForms.fill(kScreen, kBlack);
     for (std::size_t i = 0; i < forms.size(); ++i) {
-        const Covers later{partsWithin(areas, i + 1, areas[i])};
-        drawForm(*forms[i], whole.within(areas[i]).coveredBy(later));
+        const Covers later{partsWithin(areas, i + 1, areas[i].area)};
+        drawForm(*forms[i], whole.within(areas[i].area).coveredBy(later));
     }
 }
 

@@ -36,9 +36,16 @@ public:
 private:
     static void childOrigin(const Control* container, const Form& form, int& x, int& y);
     static Rect childBox(const Control& child, int originX, int originY);
-    // Where each of the children paints over completely, within `clip` (nothing for a hidden one).
-    static std::vector<Rect> opaqueAreas(const std::vector<Control*>& children, const Rect& clip, int originX,
-                                         int originY);
+    // Where one of a row of controls or forms paints over completely, by its place in the row.
+    struct OpaqueArea {
+        std::size_t index;
+        Rect area;
+    };
+    // The areas the visible children paint over completely within `clip`, in their order.
+    static std::vector<OpaqueArea> opaqueAreas(const std::vector<Control*>& children, const Rect& clip, int originX,
+                                               int originY);
+    // The parts within `within` of the areas of the row's places from `first` on.
+    static std::vector<Rect> partsWithin(const std::vector<OpaqueArea>& areas, std::size_t first, const Rect& within);
     // What the children cover within `clip`, over `outer`.
     static Covers coversOf(const std::vector<Control*>& children, const Rect& clip, int originX, int originY,
                            const Covers* outer);
