@@ -66,6 +66,19 @@ void Canvas::outline(const Rect& r, Pixel colour) {
     fill({r.right() - 1, r.y, 1, r.h}, colour);
 }
 
+int Canvas::etchedBorder(const Rect& box, const Font& font, std::string_view caption, Pixel back) {
+    constexpr int kCaptionIndent = 8;  // the caption's distance from the border's left end
+    constexpr int kCaptionGap = 2;     // free space on each side of the caption over the border
+    const int lineY = box.y + lineHeight(font) / 2;
+    const Rect border{box.x, lineY, box.w, box.bottom() - lineY};
+    outline({border.x, border.y, border.w - 1, border.h - 1}, kButtonShadow);
+    outline({border.x + 1, border.y + 1, border.w - 1, border.h - 1}, kButtonHighlight);
+    const int textX = box.x + kCaptionIndent;
+    if (!caption.empty())
+        fill({textX - kCaptionGap, box.y, textWidth(font, caption) + 2 * kCaptionGap, lineHeight(font)}, back);
+    return textX;
+}
+
 void Canvas::edge(const Rect& r, bool raised) {
     const Pixel outerLight = raised ? kButtonHighlight : kButtonShadow;
     const Pixel outerDark = raised ? kBlack : kButtonHighlight;

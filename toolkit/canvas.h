@@ -66,6 +66,9 @@ public:
     void outline(const Rect& r, Pixel colour);  // one pixel wide, inside r
     // A 3D edge two pixels wide inside r: raised (buttons) or sunken (boxes).
     void edge(const Rect& r, bool raised);
+    // The etched border of a frame inside `box`, its top through the middle of a line of `font`, with the
+    // place of `caption` near its left end cleared to `back`. Returns where the caption's text goes.
+    int etchedBorder(const Rect& box, const Font& font, std::string_view caption, Pixel back);
     void picture(const Picture& src, int x, int y);
     void line(int x1, int y1, int x2, int y2, int width, Pixel colour);
     void text(int x, int y, const Font& font, std::string_view s, Pixel colour);

@@ -4,10 +4,6 @@
 #include "toolkit/units.h"
 
 namespace toolkit {
-namespace {
-constexpr int kCaptionIndent = 8;  // the caption's distance from the frame's left edge
-constexpr int kCaptionGap = 2;     // free space on each side of the caption over the border
-}
 
 Frame::Frame(Form& form, const ControlDesign& design)
     : Control(form, design),
@@ -65,15 +61,8 @@ bool Frame::bordered() const {
 void Frame::draw(Canvas& canvas, const Rect& box) const {
     canvas.fill(box, backColor_);
     if (!bordered_) return;
-    // An etched border through the middle of the caption's line.
-    const int lineY = box.y + lineHeight(font_) / 2;
-    const Rect border{box.x, lineY, box.w, box.bottom() - lineY};
-    canvas.outline({border.x, border.y, border.w - 1, border.h - 1}, kButtonShadow);
-    canvas.outline({border.x + 1, border.y + 1, border.w - 1, border.h - 1}, kButtonHighlight);
+    const int textX = canvas.etchedBorder(box, font_, caption_, backColor_);
     if (caption_.empty()) return;
-    const int textX = box.x + kCaptionIndent;
-    canvas.fill({textX - kCaptionGap, box.y, textWidth(font_, caption_) + 2 * kCaptionGap, lineHeight(font_)},
-                backColor_);
     if (enabled()) canvas.text(textX, box.y, font_, caption_, foreColor_);
     else canvas.greyedText(textX, box.y, font_, caption_);
 }

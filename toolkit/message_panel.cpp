@@ -52,18 +52,11 @@ MessagePanel MessagePanel::of(const std::string& text, const std::string& title,
 void MessagePanel::draw(Picture& screen, bool okPressed) const {
     Canvas canvas(screen, {0, 0, screen.width(), screen.height()});
     canvas.fill(area, kPanelBack);
-    canvas.outline(area, kBlack);
-
-    // An etched border through the middle of the title's line, as on the game's panels.
-    const int lineY = area.y + lineHeight(kTitleFont) / 2;
-    const Rect border{area.x + 1, lineY, area.w - 2, area.bottom() - 1 - lineY};
-    canvas.outline({border.x, border.y, border.w - 1, border.h - 1}, kButtonShadow);
-    canvas.outline({border.x + 1, border.y + 1, border.w - 1, border.h - 1}, kButtonHighlight);
-    const int titleX = area.x + kTitleIndent;
-    canvas.fill({titleX - kTitleGap, area.y + 1, textWidth(kTitleFont, title) + 2 * kTitleGap,
-                 lineHeight(kTitleFont) - 1},
-                kPanelBack);
+    // The title on an etched border as on the game's panels, within a black outline.
+    const int titleX =
+        canvas.etchedBorder({area.x + 1, area.y, area.w - 2, area.h - 1}, kTitleFont, title, kPanelBack);
     canvas.text(titleX, area.y, kTitleFont, title, kButtonText);
+    canvas.outline(area, kBlack);
 
     int y = text.y;
     for (const auto& l : lines) {
