@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/dense_town.h"
+#include "bench/memcpy_baseline.h"
 #include "bench/ratio_report.h"
 #include "board/geometry.h"
 #include "toolkit/blit.h"
@@ -108,14 +109,7 @@ void BoardStretch(benchmark::State& state) {
 BENCHMARK(BoardStretch)->Arg(kCopy)->Arg(kAnd)->Arg(kOr)->Unit(benchmark::kMicrosecond);
 
 void MemcpyOfTheBoard(benchmark::State& state) {
-    const Picture source = patterned(game::kBoardPictureWidth, game::kBoardPictureHeight);
-    Picture board(game::kBoardPictureWidth, game::kBoardPictureHeight);
-    const std::size_t bytes = source.pixels().size() * sizeof(toolkit::Pixel);
-    for (auto _ : state) {
-        std::memcpy(board.row(0), source.row(0), bytes);
-        benchmark::DoNotOptimize(board.row(0));
-        benchmark::ClobberMemory();
-    }
+    bench::memcpyWholePicture(state, game::kBoardPictureWidth, game::kBoardPictureHeight);
 }
 BENCHMARK(MemcpyOfTheBoard)->Unit(benchmark::kMicrosecond);
 

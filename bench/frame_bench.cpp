@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "bench/dense_town.h"
+#include "bench/memcpy_baseline.h"
 #include "bench/ratio_report.h"
 #include "platform/sdl/sdl_session.h"
 #include "platform/sdl/sdl_window.h"
@@ -45,14 +45,7 @@ void ComposeGameFrame(benchmark::State& state) {
 BENCHMARK(ComposeGameFrame)->Unit(benchmark::kMicrosecond);
 
 void MemcpyOfAFrame(benchmark::State& state) {
-    const toolkit::Picture source(platform::kScreenWidth, platform::kScreenHeight, 0x336633);
-    toolkit::Picture frame(platform::kScreenWidth, platform::kScreenHeight);
-    const std::size_t bytes = source.pixels().size() * sizeof(toolkit::Pixel);
-    for (auto _ : state) {
-        std::memcpy(frame.row(0), source.row(0), bytes);
-        benchmark::DoNotOptimize(frame.row(0));
-        benchmark::ClobberMemory();
-    }
+    bench::memcpyWholePicture(state, platform::kScreenWidth, platform::kScreenHeight);
 }
 BENCHMARK(MemcpyOfAFrame)->Unit(benchmark::kMicrosecond);
 
