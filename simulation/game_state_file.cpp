@@ -1,6 +1,7 @@
 #include "simulation/game_state_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -152,20 +153,9 @@ ReadStatus ReadGameState(const std::string& path, GameState& state, HandOver& ha
     return ReadGameState(in, state, handOver);
 }
 
-namespace {
-
-constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7f;
-
-bool isControlCharacter(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < kFirstPrintable || byte == kDelete;
-}
-
-}  // namespace
-
 bool isSafeSaveName(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos &&
-           std::none_of(name.begin(), name.end(), isControlCharacter);
+    const auto control = [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; };
+    return !name.empty() && name.find('/') == std::string_view::npos && std::none_of(name.begin(), name.end(), control);
 }
 
 }  // namespace game
