@@ -93,7 +93,9 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
         EXPECT_FALSE(result);
         EXPECT_EQ(result.error, std::make_error_code(c.reason)) << result.error.message();
         EXPECT_EQ(namesIn(folder.string()), before);
-        if (fileBefore) EXPECT_EQ(fileText(path), textBefore);
+        if (fileBefore) {
+            EXPECT_EQ(fileText(path), textBefore);
+        }
     }
 }
 

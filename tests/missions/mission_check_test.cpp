@@ -94,7 +94,9 @@ TEST_F(MissionTest, AFileThatCannotBeWrittenIsToldOnTheNewsBar) {
         EXPECT_TRUE(resultShown());
         EXPECT_TRUE(game.timer("Timer9").enabled());
         EXPECT_EQ(news(), c.news);
-        if (c.progressKept) EXPECT_EQ(progressText(), "1,7,0,0,1,0,0,0,0,0,0,0\r\n");
+        if (c.progressKept) {
+            EXPECT_EQ(progressText(), "1,7,0,0,1,0,0,0,0,0,0,0\r\n");
+        }
         EXPECT_EQ(fs::is_regular_file(missionFilePath(folder.string(), 1)), c.cityKept);
         game.hide();
         game.unload();
