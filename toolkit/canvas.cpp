@@ -66,17 +66,14 @@ void Canvas::outline(const Rect& r, Pixel colour) {
     fill({r.right() - 1, r.y, 1, r.h}, colour);
 }
 
-int Canvas::etchedBorder(const Rect& box, const Font& font, std::string_view caption, Pixel back) {
-    constexpr int kCaptionIndent = 8;  // the caption's distance from the border's left end
-    constexpr int kCaptionGap = 2;     // free space on each side of the caption over the border
+void Canvas::etchedBorder(const Rect& box, const Font& font, std::string_view caption, int captionX, Pixel back) {
+    constexpr int kCaptionGap = 2;  // free space on each side of the caption over the border
     const int lineY = box.y + lineHeight(font) / 2;
     const Rect border{box.x, lineY, box.w, box.bottom() - lineY};
     outline({border.x, border.y, border.w - 1, border.h - 1}, kButtonShadow);
     outline({border.x + 1, border.y + 1, border.w - 1, border.h - 1}, kButtonHighlight);
-    const int textX = box.x + kCaptionIndent;
     if (!caption.empty())
-        fill({textX - kCaptionGap, box.y, textWidth(font, caption) + 2 * kCaptionGap, lineHeight(font)}, back);
-    return textX;
+        fill({captionX - kCaptionGap, box.y, textWidth(font, caption) + 2 * kCaptionGap, lineHeight(font)}, back);
 }
 
 void Canvas::edge(const Rect& r, bool raised) {
@@ -197,9 +194,10 @@ void TextBoxCache::keep(std::string_view text, const TextStyle& style) {
 }
 
 void TextBoxCache::draw(Picture& target, const Rect& clip, int x, int y) {
-    const Rect area = laidOut_.bounds().moved(x, y).intersect(clip);
+    const Rect placed = laidOut_.bounds().moved(x, y);
+    const Rect area = placed.intersect(clip);
     if (area.empty()) return;
-    if (area == blendedArea_ && holds(target, area, under_)) {
+    if (area == blendedArea_ && placed == blendedText_ && holds(target, area, under_)) {
         put(target, area, over_);
         return;
     }
@@ -207,6 +205,7 @@ void TextBoxCache::draw(Picture& target, const Rect& clip, int x, int y) {
     laidOut_.draw(target, clip, x, y);
     take(target, area, over_);
     blendedArea_ = area;
+    blendedText_ = placed;
 }
 
 void Canvas::textBox(const Rect& box, const Font& font, std::string_view s, Pixel colour, Alignment align,

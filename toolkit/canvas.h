@@ -33,7 +33,7 @@ struct TextStyle {
 
 // What Canvas::textBox laid out for one control, kept while its text and style stay the same; and the
 // pixels it last blended the text over with what blending made of them, so that the same pixels under
-// the same text are not blended again.
+// the same text at the same place are not blended again.
 class TextBoxCache {
 private:
     friend class Canvas;
@@ -46,6 +46,7 @@ private:
     std::optional<TextStyle> style_;
     RenderedText laidOut_;
     Rect blendedArea_;  // on the target; empty when nothing was blended since the text was laid out
+    Rect blendedText_;  // where the whole text lay then: under a clip the area can stay while the text moves
     std::vector<Pixel> under_, over_;
 };
 
@@ -67,8 +68,8 @@ public:
     // A 3D edge two pixels wide inside r: raised (buttons) or sunken (boxes).
     void edge(const Rect& r, bool raised);
     // The etched border of a frame inside `box`, its top through the middle of a line of `font`, with the
-    // place of `caption` near its left end cleared to `back`. Returns where the caption's text goes.
-    int etchedBorder(const Rect& box, const Font& font, std::string_view caption, Pixel back);
+    // place of `caption`, whose text starts at `captionX`, cleared to `back`.
+    void etchedBorder(const Rect& box, const Font& font, std::string_view caption, int captionX, Pixel back);
     void picture(const Picture& src, int x, int y);
     void line(int x1, int y1, int x2, int y2, int width, Pixel colour);
     void text(int x, int y, const Font& font, std::string_view s, Pixel colour);

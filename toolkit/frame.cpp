@@ -4,6 +4,9 @@
 #include "toolkit/units.h"
 
 namespace toolkit {
+namespace {
+constexpr int kCaptionIndent = 8;  // the caption's distance from the border's left end
+}  // namespace
 
 Frame::Frame(Form& form, const ControlDesign& design)
     : Control(form, design),
@@ -61,7 +64,8 @@ bool Frame::bordered() const {
 void Frame::draw(Canvas& canvas, const Rect& box) const {
     canvas.fill(box, backColor_);
     if (!bordered_) return;
-    const int textX = canvas.etchedBorder(box, font_, caption_, backColor_);
+    const int textX = box.x + kCaptionIndent;
+    canvas.etchedBorder(box, font_, caption_, textX, backColor_);
     if (caption_.empty()) return;
     if (enabled()) canvas.text(textX, box.y, font_, caption_, foreColor_);
     else canvas.greyedText(textX, box.y, font_, caption_);

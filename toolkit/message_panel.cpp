@@ -53,8 +53,8 @@ void MessagePanel::draw(Picture& screen, bool okPressed) const {
     Canvas canvas(screen, {0, 0, screen.width(), screen.height()});
     canvas.fill(area, kPanelBack);
     // The title on an etched border as on the game's panels, within a black outline.
-    const int titleX =
-        canvas.etchedBorder({area.x + 1, area.y, area.w - 2, area.h - 1}, kTitleFont, title, kPanelBack);
+    const int titleX = area.x + kTitleIndent;
+    canvas.etchedBorder({area.x + 1, area.y, area.w - 2, area.h - 1}, kTitleFont, title, titleX, kPanelBack);
     canvas.text(titleX, area.y, kTitleFont, title, kButtonText);
     canvas.outline(area, kBlack);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/support/form_harness.h"
@@ -57,6 +58,9 @@ FormDesign textDesign() {
             .transparent(),
         frame("panel").place(520, 0, 280, 600).back(kPanel).bordered(false),
         label("date").in("panel").place(20, 20, 200, 30).caption("17/1715").font(kComic).transparent(),
+        // Wider than the panel on both sides: the panel shows the same strip of it wherever it moves.
+        label("scroll").in("panel").place(-300, 140, 1000, 30).caption(std::string(80, 'W')).font(kComic)
+            .transparent(),
         label("solid").in("panel").place(20, 80, 200, 40).caption("INFO MODE").font(kSans).bordered().align(
             toolkit::Alignment::Right),
         button("haber").place(100, 450, 300, 33).caption("You don't have enough money").back(kNews).graphical()
@@ -104,6 +108,8 @@ TEST(Composition, TextRedrawnAfterAChangeMatchesTextComposedAfresh) {
          [](FormDesign& d) { row(d, "tools").height = 12; }},
         {"a new place", [](TestForm& f) { f.label("gold").move(60, 200); },
          [](FormDesign& d) { row(d, "gold").left = 60, row(d, "gold").top = 200; }},
+        {"moved sideways under the clip that still shows the same strip",
+         [](TestForm& f) { f.label("scroll").move(-340, 140); }, [](FormDesign& d) { row(d, "scroll").left = -340; }},
         {"a disabled label greys", [](TestForm& f) { f.label("tools").setEnabled(false); },
          [](FormDesign& d) { row(d, "tools").enabled = false; }},
         {"a label's back colour", [](TestForm& f) { f.label("solid").setBackColor(rgb(255, 255, 225)); },

@@ -11,6 +11,7 @@
 #include "toolkit/layout.h"
 #include "toolkit/message_panel.h"
 #include "toolkit/screen_message_box.h"
+#include "toolkit/text.h"
 #include "toolkit/units.h"
 
 namespace {
@@ -186,6 +187,24 @@ TEST_F(MessageFixture, MessagesShownMeanwhileWaitTheirTurn) {
     EXPECT_TRUE(h.app.messageShown()) << "the second";
     h.key(platform::Key::Escape);
     EXPECT_FALSE(h.app.messageShown());
+}
+
+// The title sits 8 pixels in from the panel's left edge, on a place of the border cleared for it: its
+// line shows exactly the title drawn at 8 on the panel's colour, from 2 pixels before it to 2 after.
+TEST_F(MessageFixture, TheTitleSitsEightPixelsInOnItsClearedPlace) {
+    const toolkit::Font titleFont{"Comic Sans MS", 15.75, true};
+    constexpr int kIndent = 8, kGap = 2;
+    showMessage();
+    const toolkit::Rect area = panel().area;
+    const int lineH = toolkit::lineHeight(titleFont);
+    toolkit::Picture expected(area.w, lineH);
+    expected.fill(kPanelBack);
+    toolkit::drawText(expected, {0, 0, area.w, lineH}, kIndent, 0, titleFont, kTitle, toolkit::kButtonText);
+    const int from = kIndent - kGap, to = kIndent + toolkit::textWidth(titleFont, kTitle) + kGap;
+    int differing = 0;
+    for (int y = 1; y < lineH; ++y)  // the top row is the panel's outline
+        for (int x = from; x < to; ++x) differing += h.screenPixel(area.x + x, area.y + y) != expected.at(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MessageFixture, LongTextsWrapInsideTheScreen) {
