@@ -1,16 +1,21 @@
 // Replacing one of the game's files: the whole text or nothing, with the system's reason on a failure, no
-// new file left behind, and the start-up clean-up of the new files that a killed write leaves.
+// new file left behind, the old file's permissions and links kept, and the start-up clean-up of the new
+// files that a killed write leaves.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/file_replace.h"
 #include "tests/files/file_fixture.h"
@@ -21,6 +26,12 @@ namespace {
 
 constexpr std::size_t kNameMax = 255;  // the longest file name the file system takes
 constexpr rlim_t kSmallLimit = 16;     // bytes a write may reach under the lowered file-size limit
+constexpr mode_t kTestUmask = 022;
+constexpr mode_t kPermissionBits = 07777;
+constexpr mode_t kReadOnly = 0444;
+constexpr mode_t kWriteAndSearchOnly = 0300;  // a folder its owner may add to but not list
+constexpr uid_t kNobody = 65534;              // the unprivileged user, for what root would be let through
+constexpr std::string_view kScratchRoot = "<root>";  // in a link's text: the scratch folder, for an absolute link
 const std::string kText = "1,2,3\r\n" + std::string(1000, '7') + "\r\n";
 
 std::set<std::string> namesIn(const std::string& folder) {
@@ -28,6 +39,22 @@ std::set<std::string> namesIn(const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
 }
+
+struct stat statusOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// The id of a process that has ended and been reaped, so that none runs under it.
+pid_t pidThatDoesNotRun() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(EXIT_SUCCESS);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+std::string newFileNameOf(pid_t pid) { return ".hamlet-new-" + std::to_string(pid) + "-3"; }
 
 TEST(FileReplace, TheFileHoldsTheWholeTextAndNothingElseIsLeft) {
     struct Case {
@@ -76,6 +103,29 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
              return f.file("town.sav");
          },
          std::errc::file_too_large, kSmallLimit},
+        // Refused also when the game runs as root, which the file's mode would not stop.
+        {"a file its owner may not write",
+         [](const ScratchFolder& f) {
+             putFile(f.file("town.sav"), "kept");
+             fs::permissions(f.file("town.sav"), static_cast<fs::perms>(kReadOnly));
+             return f.file("town.sav");
+         },
+         std::errc::permission_denied},
+        {"a link to a file its owner may not write",
+         [](const ScratchFolder& f) {
+             putFile(f.file("kept.sav"), "kept");
+             fs::permissions(f.file("kept.sav"), static_cast<fs::perms>(kReadOnly));
+             fs::create_symlink("kept.sav", f.file("town.sav"));
+             return f.file("town.sav");
+         },
+         std::errc::permission_denied},
+        {"links in a ring",
+         [](const ScratchFolder& f) {
+             fs::create_symlink("b.sav", f.file("town.sav"));
+             fs::create_symlink("town.sav", f.file("b.sav"));
+             return f.file("town.sav");
+         },
+         std::errc::too_many_symbolic_link_levels},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,6 +147,119 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
             EXPECT_EQ(fileText(path), textBefore);
         }
     }
+}
+
+// A file the player made private stays private; a new file is made as any other (0666 less the umask).
+// Root, who may, gives the file back to its owner.
+TEST(FileReplace, TheFileKeepsItsPermissionsAndOwner) {
+    struct Case {
+        const char* what;
+        std::optional<mode_t> before;
+        mode_t after;
+    };
+    const mode_t savedUmask = ::umask(kTestUmask);
+    for (const Case& c : {Case{"private file", 0600, 0600}, Case{"group may read", 0640, 0640},
+                          Case{"all may write", 0666, 0666}, Case{"new file", std::nullopt, 0644}}) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("permissions");
+        const std::string path = folder.file("town.sav");
+        if (c.before) {
+            putFile(path, "old");
+            fs::permissions(path, static_cast<fs::perms>(*c.before));
+            if (::geteuid() == 0) {
+                EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+            }
+        }
+        const uid_t owner = c.before ? statusOf(path).st_uid : ::geteuid();
+        const gid_t group = c.before ? statusOf(path).st_gid : ::getegid();
+        const platform::WriteResult result = platform::replaceFile(path, kText);
+        EXPECT_TRUE(result) << result.error.message();
+        EXPECT_EQ(fileText(path), kText);
+        const struct stat after = statusOf(path);
+        EXPECT_EQ(after.st_mode & kPermissionBits, c.after);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, group);
+    }
+    ::umask(savedUmask);
+}
+
+// A saved game that is a link (say into a synced folder) stays a link, and the file it names takes the text;
+// the new file is made beside that file and leaves nothing behind in either folder.
+TEST(FileReplace, ALinkStaysALinkAndTheFileItNamesTakesTheText) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // the link's name, then what it names
+        std::string named;                                        // the file that takes the text
+        bool namedBefore = true;
+    };
+    const Case cases[] = {
+        {"relative link into another folder", {{"game/town.sav", "../synced/town.sav"}}, "synced/town.sav"},
+        {"absolute link", {{"game/town.sav", std::string(kScratchRoot) + "/synced/town.sav"}}, "synced/town.sav"},
+        {"chain of links",
+         {{"game/town.sav", "../synced/link.sav"}, {"synced/link.sav", "deep/town.sav"}},
+         "synced/deep/town.sav"},
+        {"link to a file not there yet", {{"game/town.sav", "../synced/town.sav"}}, "synced/town.sav", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("links");
+        for (const char* sub : {"game", "synced", "synced/deep"}) fs::create_directory(folder.file(sub));
+        for (const auto& [link, named] : c.links) {
+            std::string to = named;
+            if (to.starts_with(kScratchRoot)) to.replace(0, kScratchRoot.size(), folder.string());
+            fs::create_symlink(to, folder.file(link));
+        }
+        if (c.namedBefore) putFile(folder.file(c.named), "old");
+        const auto namesBefore = [&](const char* sub) {
+            std::set<std::string> names = namesIn(folder.file(sub));
+            if (!c.namedBefore && fs::path(c.named).parent_path() == sub)
+                names.insert(fs::path(c.named).filename().string());
+            return names;
+        };
+        const auto game = namesBefore("game"), synced = namesBefore("synced"), deep = namesBefore("synced/deep");
+
+        const platform::WriteResult result = platform::replaceFile(folder.file("game/town.sav"), kText);
+        EXPECT_TRUE(result) << result.error.message();
+        EXPECT_EQ(fileText(folder.file(c.named)), kText);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file(c.named))));
+        for (const auto& [link, named] : c.links) EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file(link))));
+        EXPECT_EQ(namesIn(folder.file("game")), game);
+        EXPECT_EQ(namesIn(folder.file("synced")), synced);
+        EXPECT_EQ(namesIn(folder.file("synced/deep")), deep);
+    }
+}
+
+// Runs `write` in a child process as an ordinary user (root may open any folder); gives the child's exit code.
+int exitCodeAsOrdinaryUser(const std::function<int()>& write) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(EXIT_FAILURE);
+        ::_exit(write());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+}
+
+// A folder the player may write in but not list cannot be opened to flush it once the file has its new text;
+// the save has worked all the same, as on a file system that cannot flush a folder.
+TEST(FileReplace, AFolderThatCannotBeOpenedForItsFlushDoesNotFailTheSave) {
+    const ScratchFolder scratch("unlisted");
+    const std::string folder = scratch.file("saves");
+    fs::create_directory(folder);
+    const std::string path = folder + "/town.sav";
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    }
+    fs::permissions(folder, static_cast<fs::perms>(kWriteAndSearchOnly));
+    const int exitCode = exitCodeAsOrdinaryUser([&] {
+        const platform::WriteResult result = platform::replaceFile(path, kText);
+        return result ? EXIT_SUCCESS : result.error.value();
+    });
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(exitCode, EXIT_SUCCESS) << std::error_code(exitCode, std::generic_category()).message();
+    EXPECT_EQ(fileText(path), kText);
+    EXPECT_EQ(namesIn(folder), std::set<std::string>{"town.sav"});
 }
 
 // Runs `write` in a child process under a small file-size limit, with the limit's signal as a fresh
@@ -156,12 +319,24 @@ TEST(FileReplace, TheCleanUpRemovesOnlyTheGamesOwnNewFiles) {
                                         ".hamlet-new-",      ".hamlet-new--"};
     for (const std::string& name : kept) putFile(folder.file(name), "x");
     fs::create_directory(folder.file(".hamlet-new-5-6"));  // a folder, never one of the game's new files
-    for (const char* stale : {".hamlet-new-12-3", ".hamlet-new-4194304-0"}) putFile(folder.file(stale), "x");
+    for (const std::string& stale : {newFileNameOf(pidThatDoesNotRun()), std::string(".hamlet-new-4194304-0")})
+        putFile(folder.file(stale), "x");
 
     platform::removeStaleReplacements(folder.string());
     std::set<std::string> expected = kept;
     expected.insert(".hamlet-new-5-6");
     EXPECT_EQ(namesIn(folder.string()), expected);
+}
+
+// A second copy of the game started in the same folder leaves alone the file the first is writing.
+TEST(FileReplace, TheCleanUpLeavesTheNewFilesOfRunningPrograms) {
+    const ScratchFolder folder("clean_up_running");
+    const std::string running = newFileNameOf(::getpid());
+    putFile(folder.file(running), "x");
+    putFile(folder.file(newFileNameOf(pidThatDoesNotRun())), "x");
+
+    platform::removeStaleReplacements(folder.string());
+    EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{running});
 }
 
 }  // namespace
