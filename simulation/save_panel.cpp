@@ -40,7 +40,7 @@ void GameForm::openSavePanel() {
 
 // A typed name wins over the list and always gets ".sav" added. A name that would leave the program's
 // folder is refused, and a file that cannot be written is reported with the system's reason (a full disk,
-// a read-only folder, a name too long), in a message box with the panel left open.
+// a read-only folder or file, a name too long), in a message box with the panel left open.
 void GameForm::saveGame() {
     playSound("sound1.wav");
     platform::MessageBox& box = app().services().messageBox;

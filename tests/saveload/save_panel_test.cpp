@@ -145,14 +145,19 @@ TEST_F(SavePanelTest, FileThatCannotBeWrittenIsReportedWithTheReasonAndThePanelS
         {"name too long", std::string(kNameMax - 3, 'n'), "The game could not be saved: File name too long"},
         // A file-size limit fails the write the way a full disk does.
         {"file-size limit", "kept", "The game could not be saved: File too large", 1000},
+        // A saved game the player made read-only is kept, even when the game runs as root.
+        {"a read-only file", "locked", "The game could not be saved: Permission denied"},
     };
     std::filesystem::create_directory(folder.file("taken.sav"));
     writeFile("kept.sav", "old game");
+    writeFile("locked.sav", "old game");
+    std::filesystem::permissions(folder.file("locked.sav"), std::filesystem::perms::owner_read);
     start(0);
     const std::set<std::string> namesBefore = namesInFolder();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         h.messageBox.shown.clear();
+        game.textBox("txtsavename").setText("");  // the box keeps the name typed before
         {
             const test_support::FileSizeLimit limit(c.sizeLimit);
             saveAs(c.typed);
@@ -166,6 +171,7 @@ TEST_F(SavePanelTest, FileThatCannotBeWrittenIsReportedWithTheReasonAndThePanelS
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder.file("taken.sav")));
     EXPECT_EQ(contents("kept.sav"), "old game");
+    EXPECT_EQ(contents("locked.sav"), "old game");
     EXPECT_EQ(namesInFolder(), namesBefore);  // no new file left behind
 }
 
