@@ -4,13 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <iomanip>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board/cell_codes.h"
 #include "simulation/game_state_domains.h"
+#include "simulation/game_state_file.h"
+#include "tests/support/strict_bounds.h"
 
 namespace game {
 namespace {
@@ -209,6 +219,276 @@ TEST(GameStateDomains, AMissionFileNamesACampaignMission) {
         const Change change{"", [missionNo](GameState&, HandOver& h) { h.missionNo = missionNo; }};
         const bool campaign = missionNo >= 0 && missionNo <= 11;
         EXPECT_EQ(judged(change, GameFileUse::MissionFile) == nullptr, campaign) << missionNo;
+    }
+}
+
+// Sets one value of a game to a number.
+using Setter = std::function<void(GameState&, HandOver&, double)>;
+
+template <typename T>
+Setter of(T GameState::*member) {
+    return [member](GameState& s, HandOver&, double v) { s.*member = static_cast<T>(v); };
+}
+template <typename T>
+Setter of(T HandOver::*member) {
+    return [member](GameState&, HandOver& h, double v) { h.*member = static_cast<T>(v); };
+}
+Setter unlockedAt(int i) {
+    return [i](GameState& s, HandOver&, double v) { s.unlocked[i] = static_cast<int>(v); };
+}
+// A cell in the middle of the board; where on the grids a value is judged is tested on its own.
+template <typename T>
+Setter cellOf(MarginGrid<T> BoardGrids::*grid) {
+    return [grid](GameState& s, HandOver&, double v) { (s.grids.*grid).set(17, 20, static_cast<T>(v)); };
+}
+Setter reachOf(ServiceGrids<std::uint8_t> BoardGrids::*grid, int kind) {
+    return [grid, kind](GameState& s, HandOver&, double v) {
+        (s.grids.*grid).set(kind, 12, 9, static_cast<std::uint8_t>(v));
+    };
+}
+Setter statsAt(int column, int row) {
+    return [column, row](GameState& s, HandOver&, double v) { s.stats.set(column, row, v); };
+}
+// The month's tick in a month of `length` ticks.
+Setter monthTickIn(int length) {
+    return [length](GameState& s, HandOver&, double v) {
+        s.ticksPerMonth = length;
+        s.monthTick = static_cast<int>(v);
+    };
+}
+
+const char* judgedAt(const Setter& set, double value) {
+    return judged({"", [&](GameState& s, HandOver& h) { set(s, h, value); }});
+}
+
+// One edge of a domain: the last value inside it and the first outside it, which is refused and named.
+struct Edge {
+    const char* field;
+    Setter set;
+    double inside, outside;
+    const char* named = nullptr;  // when the refusal names a group of values rather than the field
+};
+
+// Every edge of every domain that is a range: a bound moved by one step either way fails a row.
+std::vector<Edge> rangeEdges() {
+    constexpr double kMost = 1e15;
+    const double pastMost = std::nextafter(kMost, 2 * kMost);
+    const double pastLeast = -pastMost;
+    const double negativeZero = -0.0;  // equal to 0 in every sum: not below it
+    const double smallestNegative = -std::numeric_limits<double>::denorm_min();
+    return {
+        {"fertility", of(&HandOver::fertility), negativeZero, smallestNegative},
+        {"fertility", of(&HandOver::fertility), 10, std::nextafter(10.0, 11.0)},
+        {"year", of(&HandOver::year), 1713, 1712},
+        {"year", of(&HandOver::year), 1'000'000, 1'000'001},
+        {"soundOn", of(&HandOver::soundOn), 0, -1},
+        {"soundOn", of(&HandOver::soundOn), 1, 2},
+
+        {"month", of(&GameState::month), 1, 0},
+        {"month", of(&GameState::month), 12, 13},
+        {"monthTick", monthTickIn(30), 0, -1},
+        {"monthTick", monthTickIn(16), 16, 17},
+        {"monthTick", monthTickIn(25), 25, 26},
+        {"monthTick", monthTickIn(30), 30, 31},
+        {"monthTick", monthTickIn(34), 34, 35},
+        {"statCol", of(&GameState::statCol), 1, 0},
+        {"statCol", of(&GameState::statCol), 43, 44},
+        {"gold", of(&GameState::gold), -kMost, pastLeast},
+        {"gold", of(&GameState::gold), kMost, pastMost},
+        {"foodStored", of(&GameState::foodStored), negativeZero, smallestNegative},
+        {"foodStored", of(&GameState::foodStored), kMost, pastMost},
+        {"population", of(&GameState::population), 0, -1},
+        {"population", of(&GameState::population), 1'000'000, 1'000'001},
+        {"housingTotal", of(&GameState::housingTotal), 0, -1},
+        {"housingTotal", of(&GameState::housingTotal), 1'000'000, 1'000'001},
+        {"farmCount", of(&GameState::farmCount), 0, -1},
+        {"farmCount", of(&GameState::farmCount), 1'000'000, 1'000'001},
+        {"taxRate", of(&GameState::taxRate), 0, -1},
+        {"taxRate", of(&GameState::taxRate), 30, 31},
+        {"taxTick", of(&GameState::taxTick), negativeZero, smallestNegative},
+        {"taxTick", of(&GameState::taxTick), kMost, pastMost},
+        {"maintTick", of(&GameState::maintTick), negativeZero, smallestNegative},
+        {"maintTick", of(&GameState::maintTick), kMost, pastMost},
+        {"taxSoFar", of(&GameState::taxSoFar), negativeZero, smallestNegative},
+        {"taxSoFar", of(&GameState::taxSoFar), kMost, pastMost},
+        {"maintSoFar", of(&GameState::maintSoFar), negativeZero, smallestNegative},
+        {"maintSoFar", of(&GameState::maintSoFar), kMost, pastMost},
+        {"maintMonthly", of(&GameState::maintMonthly), 0, -1},
+        {"maintMonthly", of(&GameState::maintMonthly), 100'000'000, 100'000'001},
+        {"buildSoFar", of(&GameState::buildSoFar), 0, -1},
+        {"buildSoFar", of(&GameState::buildSoFar), 100'000'000, 100'000'001},
+        {"famineState", of(&GameState::famineState), 0, -1},
+        {"famineState", of(&GameState::famineState), 2, 3},
+
+        {"marketRating", of(&GameState::marketRating), 0, -1, "rating"},
+        {"marketRating", of(&GameState::marketRating), 100, 101, "rating"},
+        {"schoolRating", of(&GameState::schoolRating), 0, -1, "rating"},
+        {"schoolRating", of(&GameState::schoolRating), 100, 101, "rating"},
+        {"tavernRating", of(&GameState::tavernRating), 0, -1, "rating"},
+        {"tavernRating", of(&GameState::tavernRating), 100, 101, "rating"},
+        {"churchRating", of(&GameState::churchRating), 0, -1, "rating"},
+        {"churchRating", of(&GameState::churchRating), 100, 101, "rating"},
+        {"doctorRating", of(&GameState::doctorRating), 0, -1, "rating"},
+        {"doctorRating", of(&GameState::doctorRating), 100, 101, "rating"},
+        {"churchShown", of(&GameState::churchShown), 0, -1, "unlock shown"},
+        {"churchShown", of(&GameState::churchShown), 1, 2, "unlock shown"},
+        {"schoolShown", of(&GameState::schoolShown), 1, 2, "unlock shown"},
+        {"doctorShown", of(&GameState::doctorShown), 1, 2, "unlock shown"},
+        {"tavernShown", of(&GameState::tavernShown), 1, 2, "unlock shown"},
+        {"unlocked 1", unlockedAt(1), 0, -1, "unlocked"},
+        {"unlocked 1", unlockedAt(1), 1, 2, "unlocked"},
+        {"unlocked 10", unlockedAt(10), 1, 2, "unlocked"},
+        {"tool", of(&GameState::tool), 1, 0},
+        {"tool", of(&GameState::tool), 11, 12},
+        {"viewMode", of(&GameState::viewMode), 0, -1},
+        {"viewMode", of(&GameState::viewMode), 5, 6},
+        {"roadRemoved", of(&GameState::roadRemoved), 0, -1},
+        {"roadRemoved", of(&GameState::roadRemoved), 1, 2},
+        {"farmAnim", of(&GameState::farmAnim), 0, -1},
+        {"farmAnim", of(&GameState::farmAnim), 1, 2},
+        {"spritesOn", of(&GameState::spritesOn), 0, -1},
+        {"spritesOn", of(&GameState::spritesOn), 1, 2},
+        {"nextBuildingId", of(&GameState::nextBuildingId), 1, 0},
+        {"nextBuildingId", of(&GameState::nextBuildingId), 100'000'000, 100'000'001},
+        {"newsTicks", of(&GameState::newsTicks), 0, -1},
+        {"newsTicks", of(&GameState::newsTicks), 100'000'000, 100'000'001},
+
+        {"tempValue", of(&GameState::tempValue), -kMost, pastLeast},
+        {"tempValue", of(&GameState::tempValue), kMost, pastMost},
+        {"housingSum", of(&GameState::housingSum), -kMost, pastLeast},
+        {"housingSum", of(&GameState::housingSum), kMost, pastMost},
+        {"spare12", of(&GameState::spare12), -kMost, pastLeast, "spare12, spare13"},
+        {"spare12", of(&GameState::spare12), kMost, pastMost, "spare12, spare13"},
+        {"spare13", of(&GameState::spare13), -kMost, pastLeast, "spare12, spare13"},
+        {"spare13", of(&GameState::spare13), kMost, pastMost, "spare12, spare13"},
+
+        {"houseCap", cellOf(&BoardGrids::houseCap), negativeZero, smallestNegative},
+        {"houseCap", cellOf(&BoardGrids::houseCap), kMost, pastMost},
+        {"inMarketArea", cellOf(&BoardGrids::inMarketArea), 1, 2, "service area"},
+        {"inSchoolArea", cellOf(&BoardGrids::inSchoolArea), 1, 2, "service area"},
+        {"inTavernArea", cellOf(&BoardGrids::inTavernArea), 1, 2, "service area"},
+        {"inChurchArea", cellOf(&BoardGrids::inChurchArea), 1, 2, "service area"},
+        {"inDoctorArea", cellOf(&BoardGrids::inDoctorArea), 1, 2, "service area"},
+        {"serviceCount", cellOf(&BoardGrids::serviceCount), 0, -1},
+        {"serviceCount", cellOf(&BoardGrids::serviceCount), 5, 6},
+        {"tallTile", cellOf(&BoardGrids::tallTile), 1, 2},
+        {"redraw", cellOf(&BoardGrids::redraw), 1, 2},
+        {"buildingId", cellOf(&BoardGrids::buildingId), 0, -1},
+        {"buildingId", cellOf(&BoardGrids::buildingId), 100'000'000, 100'000'001},
+        {"stats", statsAt(7, 6), -kMost, pastLeast},
+        {"stats", statsAt(7, 6), kMost, pastMost},
+        {"roadReach of markets", reachOf(&BoardGrids::roadReach, 1), 1, 2, "roadReach"},
+        {"roadReach of doctors", reachOf(&BoardGrids::roadReach, 5), 1, 2, "roadReach"},
+        {"access of markets", reachOf(&BoardGrids::access, 1), 1, 2, "access"},
+        {"access of doctors", reachOf(&BoardGrids::access, 5), 1, 2, "access"},
+    };
+}
+
+TEST(GameStateDomains, AtEachEdgeOfARangeTheLastValueInsidePassesAndTheFirstOutsideIsNamed) {
+    const test_support::StrictBounds strict;
+    for (const Edge& e : rangeEdges()) {
+        SCOPED_TRACE(::testing::Message() << e.field << ": " << std::setprecision(17) << e.inside << " | "
+                                        << e.outside);
+        EXPECT_EQ(judgedAt(e.set, e.inside), nullptr);
+        EXPECT_STREQ(judgedAt(e.set, e.outside), e.named != nullptr ? e.named : e.field);
+    }
+}
+
+// A domain that is a set of values: each value of the set passes, every other value in a span that reaches
+// past both ends of the set is refused and named.
+struct ValueSet {
+    const char* field;
+    Setter set;
+    std::vector<int> allowed;
+    int scanFrom, scanTo;
+};
+
+TEST(GameStateDomains, EachValueOfASetPassesAndEveryNeighbourIsNamed) {
+    const ValueSet sets[] = {
+        // The codes a game runs under: the campaign, the campaign just won, open play, the demonstration
+        // and the puzzles.
+        {"missionNo", of(&HandOver::missionNo), {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 20, 21, 22,
+                                                 23, 24, 25, 26, 27, 28, 29}, -2, 32},
+        // The sides the game hands over: open play, the campaign, the puzzles, the menu's default.
+        {"mapSide", of(&HandOver::mapSide), {4, 6, 8, 10, 12, 16, 18, 22, 24, 28}, -1, 40},
+        {"ticksPerMonth", of(&GameState::ticksPerMonth), {16, 25, 30, 34}, -1, 40},
+        {"speedTicks", of(&GameState::speedTicks), {16, 25, 34}, -1, 40},
+    };
+    for (const ValueSet& set : sets) {
+        for (int v = set.scanFrom; v <= set.scanTo; ++v) {
+            SCOPED_TRACE(::testing::Message() << set.field << " " << v);
+            const bool allowed = std::find(set.allowed.begin(), set.allowed.end(), v) != set.allowed.end();
+            EXPECT_STREQ(judgedAt(set.set, v), allowed ? nullptr : set.field);
+        }
+    }
+}
+
+// A grid is judged over exactly the places the file fills: a value outside its domain is named in each
+// corner of them, and is not the file's one place further out.
+TEST(GameStateDomains, AGridIsJudgedOverThePlacesTheFileFills) {
+    const test_support::StrictBounds strict;
+    const struct {
+        const char* name;
+        std::function<void(GameState&, int, int)> spoil;
+        int firstX, lastX, firstY, lastY;
+    } regions[] = {
+        {"cellCode", [](GameState& s, int x, int y) { s.grids.cellCode.set(x, y, 99); }, 0, 35, 0, 35},
+        {"houseCap", [](GameState& s, int x, int y) { s.grids.houseCap.set(x, y, -1); }, 0, 35, 0, 35},
+        {"buildingId", [](GameState& s, int x, int y) { s.grids.buildingId.set(x, y, -1); }, 0, 35, 0, 35},
+        {"stats", [](GameState& s, int column, int row) { s.stats.set(column, row, 1e16); }, -4, 50, 1, 18},
+        {"roadReach", [](GameState& s, int x, int y) { s.grids.roadReach.set(1, x, y, 2); }, 0, 30, 0, 30},
+        {"access", [](GameState& s, int x, int y) { s.grids.access.set(5, x, y, 2); }, 0, 30, 0, 30},
+    };
+    for (const auto& r : regions) {
+        const auto judgedWith = [&r](int x, int y) {
+            return judged({"", [&r, x, y](GameState& s, HandOver&) { r.spoil(s, x, y); }});
+        };
+        for (const int x : {r.firstX, r.lastX})
+            for (const int y : {r.firstY, r.lastY}) EXPECT_STREQ(judgedWith(x, y), r.name) << x << ", " << y;
+        for (const auto& [x, y] : {std::pair{r.firstX - 1, r.firstY}, std::pair{r.lastX + 1, r.lastY},
+                                   std::pair{r.firstX, r.firstY - 1}, std::pair{r.lastX, r.lastY + 1}})
+            EXPECT_EQ(judgedWith(x, y), nullptr) << r.name << " " << x << ", " << y;
+    }
+}
+
+// One item of a file the game wrote replaced, at (line, position), both counted from 1.
+std::string withItem(const std::string& text, int line, int position, const std::string& item) {
+    std::size_t start = 0;
+    for (int l = 1; l < line; ++l) start = text.find("\r\n", start) + 2;
+    for (int p = 1; p < position; ++p) start = text.find(',', start) + 1;
+    const std::size_t end = std::min(text.find(',', start), text.find("\r\n", start));
+    return text.substr(0, start) + item + text.substr(end);
+}
+
+// The edges hold for the numbers a file spells out: each item is read to the very value judged.
+TEST(GameStateDomains, AFileReadsItsEdgeValuesExactly) {
+    const struct {
+        const char* name;
+        int line, position;
+        const char* inside;
+        const char* outside;
+    } edges[] = {
+        {"year", 2, 3, "1000000", "1000001"},
+        {"gold", 9, 8, "1E+15", "1000000000000000.125"},
+        {"gold", 9, 8, "-1E+15", "-1000000000000000.125"},
+        {"foodStored", 9, 17, "-0", "-4.9E-324"},
+        {"missionNo", 1, 1, "29", "30"},
+    };
+    const Game game;
+    std::ostringstream out;
+    WriteGameState(out, *game.state, game.handOver);
+    const std::string written = out.str();
+    const auto judgedFile = [](const std::string& text) -> const char* {
+        Game loaded;
+        std::istringstream in(text);
+        if (ReadGameState(in, *loaded.state, loaded.handOver) != ReadStatus::Read) return "not read";
+        return valueOutsidePlay(*loaded.state, loaded.handOver, GameFileUse::SavedGame);
+    };
+    EXPECT_EQ(judgedFile(written), nullptr);
+    for (const auto& e : edges) {
+        SCOPED_TRACE(::testing::Message() << e.name << ": " << e.inside << " | " << e.outside);
+        EXPECT_EQ(judgedFile(withItem(written, e.line, e.position, e.inside)), nullptr);
+        EXPECT_STREQ(judgedFile(withItem(written, e.line, e.position, e.outside)), e.name);
     }
 }
 
