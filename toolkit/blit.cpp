@@ -25,11 +25,13 @@ Span clip(const Picture& dst, int dx, int dy, int w, int h, const Picture& src, 
     return {dx, dy, sx, sy, w, h};
 }
 
-// The block loops: h rows of w pixels, each row `dStride` (`sStride`) pixels after the one before. The
-// counts and pointers arrive as plain values that no store can change, so the loops compile to packed
-// operations on whole registers of pixels: SSE2 on every x86-64 machine, and a second form with AVX2
-// registers that the loader picks where the processor has them (both only at -O3, see CMakeLists.txt).
-#if defined(__x86_64__) && defined(__GNUC__)
+// The block loops: h rows of w pixels, each row `dStride` (`sStride`) pixels after the one before, found
+// by its index so no pointer ever steps past the last row. The counts and pointers arrive as plain values
+// that no store can change, so the loops compile to packed operations on whole registers of pixels: SSE2
+// on every x86-64 machine, and a second form with AVX2 registers that the loader picks where the
+// processor has them (both only at -O3, see CMakeLists.txt). The loader picks through an indirect
+// function, which the GNU C library supports and others (musl) do not: elsewhere the SSE2 form alone.
+#if defined(__x86_64__) && defined(__GNUC__) && defined(__GLIBC__)
 #define HAMLET_BLOCK_LOOP __attribute__((target_clones("avx2", "default")))
 #else
 #define HAMLET_BLOCK_LOOP
@@ -37,19 +39,25 @@ Span clip(const Picture& dst, int dx, int dy, int w, int h, const Picture& src, 
 
 HAMLET_BLOCK_LOOP void andBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
                                 std::ptrdiff_t sStride, int w, int h) {
-    for (int y = 0; y < h; ++y, d += dStride, s += sStride)
-        for (int x = 0; x < w; ++x) d[x] &= s[x];
+    for (int y = 0; y < h; ++y) {
+        Pixel* const to = d + y * dStride;
+        const Pixel* const from = s + y * sStride;
+        for (int x = 0; x < w; ++x) to[x] &= from[x];
+    }
 }
 
 HAMLET_BLOCK_LOOP void orBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
                                std::ptrdiff_t sStride, int w, int h) {
-    for (int y = 0; y < h; ++y, d += dStride, s += sStride)
-        for (int x = 0; x < w; ++x) d[x] |= s[x];
+    for (int y = 0; y < h; ++y) {
+        Pixel* const to = d + y * dStride;
+        const Pixel* const from = s + y * sStride;
+        for (int x = 0; x < w; ++x) to[x] |= from[x];
+    }
 }
 
 void copyBlock(Pixel* d, std::ptrdiff_t dStride, const Pixel* s, std::ptrdiff_t sStride, int w, int h) {
-    for (int y = 0; y < h; ++y, d += dStride, s += sStride)
-        std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof(Pixel));
+    const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(Pixel);
+    for (int y = 0; y < h; ++y) std::memcpy(d + y * dStride, s + y * sStride, bytes);
 }
 
 void combine(RasterOp op, Pixel* d, std::ptrdiff_t dStride, const Pixel* s, std::ptrdiff_t sStride, int w, int h) {
