@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace toolkit {
@@ -27,32 +30,68 @@ Span clip(const Picture& dst, int dx, int dy, int w, int h, const Picture& src, 
 
 // The block loops: h rows of w pixels, each row `dStride` (`sStride`) pixels after the one before, found
 // by its index so no pointer ever steps past the last row. The counts and pointers arrive as plain values
-// that no store can change, so the loops compile to packed operations on whole registers of pixels: SSE2
-// on every x86-64 machine, and a second form with AVX2 registers that the loader picks where the
-// processor has them (both only at -O3, see CMakeLists.txt). The loader picks through an indirect
-// function, which the GNU C library supports and others (musl) do not: elsewhere the SSE2 form alone.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__GLIBC__)
-#define HAMLET_BLOCK_LOOP __attribute__((target_clones("avx2", "default")))
+// that no store can change, so the loops compile to packed operations on whole registers of pixels (only
+// at -O3, see CMakeLists.txt). On x86-64 the AND and OR loops are built twice, for the SSE2 registers every
+// such processor has and for AVX2 registers, and the first transfer asks the processor which it runs. The
+// compiler's target_clones would choose at load time instead, but it needs the GNU C library's indirect
+// functions, which musl lacks.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define HAMLET_AVX2_LOOPS 1
 #else
-#define HAMLET_BLOCK_LOOP
+#define HAMLET_AVX2_LOOPS 0
 #endif
 
-HAMLET_BLOCK_LOOP void andBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
-                                std::ptrdiff_t sStride, int w, int h) {
+using BlockLoop = void (*)(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+                           std::ptrdiff_t sStride, int w, int h);
+
+// Inlined into each form so that each compiles it for its own registers.
+template <class Op>
+[[gnu::always_inline]] inline void combineRows(Pixel* __restrict d, std::ptrdiff_t dStride,
+                                               const Pixel* __restrict s, std::ptrdiff_t sStride, int w, int h) {
+    const Op op;
     for (int y = 0; y < h; ++y) {
         Pixel* const to = d + y * dStride;
         const Pixel* const from = s + y * sStride;
-        for (int x = 0; x < w; ++x) to[x] &= from[x];
+        for (int x = 0; x < w; ++x) to[x] = op(to[x], from[x]);
     }
 }
 
-HAMLET_BLOCK_LOOP void orBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
-                               std::ptrdiff_t sStride, int w, int h) {
-    for (int y = 0; y < h; ++y) {
-        Pixel* const to = d + y * dStride;
-        const Pixel* const from = s + y * sStride;
-        for (int x = 0; x < w; ++x) to[x] |= from[x];
-    }
+template <class Op>
+void plainBlock(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s, std::ptrdiff_t sStride,
+                int w, int h) {
+    combineRows<Op>(d, dStride, s, sStride, w, h);
+}
+
+#if HAMLET_AVX2_LOOPS
+template <class Op>
+[[gnu::target("avx2")]] void avx2Block(Pixel* __restrict d, std::ptrdiff_t dStride, const Pixel* __restrict s,
+                                       std::ptrdiff_t sStride, int w, int h) {
+    combineRows<Op>(d, dStride, s, sStride, w, h);
+}
+#endif
+
+struct Loops {
+    BlockLoop andBlock, orBlock;
+};
+constexpr Loops kPlainLoops{&plainBlock<std::bit_and<Pixel>>, &plainBlock<std::bit_or<Pixel>>};
+#if HAMLET_AVX2_LOOPS
+constexpr Loops kAvx2Loops{&avx2Block<std::bit_and<Pixel>>, &avx2Block<std::bit_or<Pixel>>};
+constexpr BlockLoops kBuiltLoops[] = {BlockLoops::Plain, BlockLoops::Avx2};
+#else
+constexpr BlockLoops kBuiltLoops[] = {BlockLoops::Plain};
+#endif
+
+const Loops& loopsOf(BlockLoops form) {
+#if HAMLET_AVX2_LOOPS
+    if (form == BlockLoops::Avx2) return kAvx2Loops;
+#endif
+    return kPlainLoops;
+}
+
+// The form the transfers use: the best one the processor runs, unless a PinnedBlockLoops holds another.
+BlockLoops& activeLoops() {
+    static BlockLoops active = processorRuns(BlockLoops::Avx2) ? BlockLoops::Avx2 : BlockLoops::Plain;
+    return active;
 }
 
 void copyBlock(Pixel* d, std::ptrdiff_t dStride, const Pixel* s, std::ptrdiff_t sStride, int w, int h) {
@@ -63,8 +102,8 @@ void copyBlock(Pixel* d, std::ptrdiff_t dStride, const Pixel* s, std::ptrdiff_t 
 void combine(RasterOp op, Pixel* d, std::ptrdiff_t dStride, const Pixel* s, std::ptrdiff_t sStride, int w, int h) {
     switch (op) {
         case RasterOp::Copy: copyBlock(d, dStride, s, sStride, w, h); break;
-        case RasterOp::And: andBlock(d, dStride, s, sStride, w, h); break;
-        case RasterOp::Or: orBlock(d, dStride, s, sStride, w, h); break;
+        case RasterOp::And: loopsOf(activeLoops()).andBlock(d, dStride, s, sStride, w, h); break;
+        case RasterOp::Or: loopsOf(activeLoops()).orBlock(d, dStride, s, sStride, w, h); break;
     }
 }
 
@@ -115,6 +154,28 @@ void stretch(Picture& dst, int dx, int dy, const Picture& src, const Scale& acro
 }
 
 }  // namespace
+
+std::span<const BlockLoops> builtBlockLoops() { return kBuiltLoops; }
+
+bool processorRuns(BlockLoops loops) {
+    switch (loops) {
+        case BlockLoops::Plain: return true;
+        case BlockLoops::Avx2:
+#if HAMLET_AVX2_LOOPS
+            return __builtin_cpu_supports("avx2");
+#else
+            return false;
+#endif
+    }
+    return false;
+}
+
+PinnedBlockLoops::PinnedBlockLoops(BlockLoops loops) {
+    if (!processorRuns(loops)) throw std::logic_error("block loops pinned to a form this processor does not run");
+    previous_ = std::exchange(activeLoops(), loops);
+}
+
+PinnedBlockLoops::~PinnedBlockLoops() { activeLoops() = previous_; }
 
 void bitBlt(Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy, RasterOp op) {
     dst.countTransferIn();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The block transfers' AND and OR loops must compile to packed operations on SSE2 registers, the form
-# every x86-64 machine runs: finds the object file of toolkit/blit.cpp among the toolkit's objects and
-# looks for packed ANDs and ORs on xmm registers in its code.
+# every x86-64 machine runs, and in their second form to packed operations on AVX2 registers: finds the
+# object file of toolkit/blit.cpp among the toolkit's objects and looks for packed ANDs and ORs on xmm
+# registers, and for AVX2 ones on ymm registers, in its code.
 set -u
 objdump="$1"
 shift
@@ -20,6 +21,10 @@ status=0
 for op in and or; do
   if ! grep -Eq "[[:space:]](p${op}|${op}ps)[[:space:]].*%xmm" <<< "$code"; then
     echo "no packed ${op^^} on xmm registers in $object: its ${op^^} loop is not vectorised"
+    status=1
+  fi
+  if ! grep -Eq "[[:space:]](vp${op}|v${op}ps)[[:space:]].*%ymm" <<< "$code"; then
+    echo "no packed ${op^^} on ymm registers in $object: its AVX2 ${op^^} loop is not vectorised"
     status=1
   fi
 done

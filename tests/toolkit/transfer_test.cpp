@@ -1,15 +1,24 @@
 // Block transfers, plain and stretched, against a pixel-by-pixel model of what they must do: every
 // operation, blocks of widths that do not fill a whole register of pixels, blocks clipped at every edge of
-// both pictures, scaling up and down, and a picture transferred onto itself.
+// both pictures, scaling up and down, and a picture transferred onto itself. Each case runs with every form
+// of the block loops the build holds, not only the one this processor would pick.
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 
 #include "toolkit/blit.h"
 
+namespace toolkit {
+// Names the form of the block loops in the test names and messages.
+void PrintTo(BlockLoops loops, std::ostream* out) { *out << (loops == BlockLoops::Plain ? "plain" : "avx2"); }
+}  // namespace toolkit
+
 namespace {
 
+using toolkit::BlockLoops;
 using toolkit::Picture;
 using toolkit::Pixel;
 using toolkit::RasterOp;
@@ -56,12 +65,30 @@ Picture modelStretch(Picture dst, int dx, int dy, int dw, int dh, const Picture&
 const RasterOp kOps[] = {RasterOp::Copy, RasterOp::And, RasterOp::Or};
 const char* name(RasterOp op) { return op == RasterOp::Copy ? "copy" : op == RasterOp::And ? "and" : "or"; }
 
+// Pins the form of the block loops under test; skips a form this processor cannot run.
+class Transfer : public ::testing::TestWithParam<BlockLoops> {
+protected:
+    void SetUp() override {
+        if (!toolkit::processorRuns(GetParam()))
+            GTEST_SKIP() << "this processor cannot run the " << ::testing::PrintToString(GetParam()) << " block loops";
+        pinned_.emplace(GetParam());
+    }
+
+private:
+    std::optional<toolkit::PinnedBlockLoops> pinned_;
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryBuiltForm, Transfer, ::testing::ValuesIn(toolkit::builtBlockLoops()),
+                         [](const ::testing::TestParamInfo<BlockLoops>& info) {
+                             return ::testing::PrintToString(info.param);
+                         });
+
 struct Block {
     const char* what;
     int dx, dy, w, h, sx, sy;
 };
 
-TEST(Transfer, EveryOperationOnBlocksOfEveryShapeMatchesTheModel) {
+TEST_P(Transfer, EveryOperationOnBlocksOfEveryShapeMatchesTheModel) {
     const Block blocks[] = {
         {"one pixel", 3, 4, 1, 1, 2, 2},
         {"a row of three", 0, 0, 3, 1, 0, 0},
@@ -86,7 +113,7 @@ TEST(Transfer, EveryOperationOnBlocksOfEveryShapeMatchesTheModel) {
     }
 }
 
-TEST(Transfer, StretchedBlocksMatchTheModel) {
+TEST_P(Transfer, StretchedBlocksMatchTheModel) {
     struct Stretch {
         const char* what;
         int dx, dy, dw, dh, sx, sy, sw, sh;
@@ -114,7 +141,7 @@ TEST(Transfer, StretchedBlocksMatchTheModel) {
 
 // A picture transferred onto itself reads every pixel as it stood before the transfer, however the
 // source and destination blocks overlap.
-TEST(Transfer, APictureOntoItselfReadsItsPixelsAsTheyWere) {
+TEST_P(Transfer, APictureOntoItselfReadsItsPixelsAsTheyWere) {
     for (const RasterOp op : kOps) {
         const Picture start = patterned(24, 16, 9);
         Picture plain = start;
