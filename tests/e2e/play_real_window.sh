@@ -5,8 +5,9 @@
 #   play_real_window.sh <hamlet binary> <folder for a screenshot when it fails>
 #
 # The program runs from a copy of its folder in a temporary directory, so its config.dat and saved games
-# stay there. Every wait polls for a pixel colour, a file or the program's end, with a time limit; all
-# that was started is stopped on the way out.
+# stay there. Every wait polls for a pixel colour, a file or the program's end, with a time limit; every
+# call of an X tool has a time limit of its own, so a tool that hangs fails its step; all that was started
+# is stopped on the way out.
 set -euo pipefail
 
 binary="$1"
@@ -16,6 +17,7 @@ readonly SAVE_NAME="e2etown"
 readonly SAVED_LINES=11917   # every saved game has this many lines
 readonly STEP_LIMIT=15       # seconds any one wait may take
 readonly RUN_LIMIT=50        # seconds the whole run may take
+readonly TOOL_LIMIT=5        # seconds one call of xdotool or import may take
 
 # Colours of the game's panels, as 0xRRGGBB hex.
 readonly MENU_PANEL="8cb3f2"   # the main menu's panels
@@ -48,10 +50,16 @@ stop() {
 trap stop EXIT
 trap 'exit 1' INT TERM
 
+# Runs an X client; past TOOL_LIMIT seconds it is asked to end, with all it started, and killed a second
+# later if it has not.
+x_tool() {
+  timeout --kill-after=1 "$TOOL_LIMIT" "$@"
+}
+
 fail() {
   echo "FAILED: $*"
   tail -n 20 "$work"/*.log
-  if [ -n "${DISPLAY:-}" ] && mkdir -p "$artifacts" && import -window root "$artifacts/e2e_failure.png"; then
+  if [ -n "${DISPLAY:-}" ] && mkdir -p "$artifacts" && x_tool import -window root "$artifacts/e2e_failure.png"; then
     echo "the screen then: $artifacts/e2e_failure.png"
   fi
   exit 1
@@ -79,7 +87,8 @@ openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_for "the window manager to start" test -f "$work/wm-ready"
 
-read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+geometry="$(x_tool xdotool getdisplaygeometry)" || fail "xdotool to tell the display's size"
+read -r screen_w screen_h <<<"$geometry"
 # The 800 x 600 screen scaled evenly to the display, centred between black bars.
 if [ $((screen_w * 600)) -le $((screen_h * 800)) ]; then
   view_w=$screen_w; view_h=$((screen_w * 600 / 800))
@@ -94,12 +103,12 @@ display_y() { echo $((view_y + (2 * $1 + 1) * view_h / 1200)); }
 
 # Left clicks at game points "x y", one after the other.
 click() {
-  local moves=()
+  local points="$*" moves=()
   while [ $# -gt 0 ]; do
     moves+=(mousemove "$(display_x "$1")" "$(display_y "$2")" click 1)
     shift 2
   done
-  xdotool "${moves[@]}"
+  x_tool xdotool "${moves[@]}" || fail "xdotool to click at game points $points"
 }
 
 # The display's rectangle over the game's pixels x1 y1 .. x2 y2, as raw RGB bytes.
@@ -108,7 +117,7 @@ shoot() {
   shot_x=$(display_x "$1"); shot_y=$(display_y "$2")
   shot_w=$(($(display_x "$3") - shot_x + 1))
   local h=$(($(display_y "$4") - shot_y + 1))
-  import -window root -crop "${shot_w}x${h}+${shot_x}+${shot_y}" -depth 8 "rgb:$work/shot.rgb"
+  x_tool import -window root -crop "${shot_w}x${h}+${shot_x}+${shot_y}" -depth 8 "rgb:$work/shot.rgb"
 }
 # The colour of a game pixel on the last shot, as hex RRGGBB.
 colour_at() {
@@ -164,7 +173,7 @@ wait_for "the open play panel" shows "${open_play_panel[@]}"
 click 463 415   # Play
 wait_for "the game" shows "${game_board[@]}"
 side_panel="$(colour_at 640 84)"
-gold_before="$(gold_label)"
+gold_before="$(gold_label)" || fail "import to read the gold label"
 
 # Roads along one row of cells from the board's centre, then the house tool and two houses beside them.
 # A cell may hold a tree; one that builds is enough to change the gold.
@@ -183,7 +192,7 @@ click 399 325   # OK
 wait_for "the message to close with a click on OK" shows "${no_message[@]}" "${save_panel[@]}"
 
 click 321 273   # the name box
-xdotool type --delay 20 "$SAVE_NAME"
+x_tool xdotool type --delay 20 "$SAVE_NAME" || fail "xdotool to type $SAVE_NAME"
 click 285 466   # Save
 wait_for "$SAVE_NAME.sav with $SAVED_LINES lines beside the program" saved_in_full "$work/program/$SAVE_NAME.sav"
 
