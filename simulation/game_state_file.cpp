@@ -1,7 +1,6 @@
 #include "simulation/game_state_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -153,9 +152,22 @@ ReadStatus ReadGameState(const std::string& path, GameState& state, HandOver& ha
     return ReadGameState(in, state, handOver);
 }
 
+namespace {
+
+constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7f;
+
+// Told by the byte's value, whatever the locale: the bytes of a UTF-8 character beyond ASCII are all
+// 0x80 or above, so a name in any script passes.
+bool isControlCharacter(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < kFirstPrintable || byte == kDelete;
+}
+
+}  // namespace
+
 bool isSafeSaveName(std::string_view name) {
-    const auto control = [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) != 0; };
-    return !name.empty() && name.find('/') == std::string_view::npos && std::none_of(name.begin(), name.end(), control);
+    return !name.empty() && name.find('/') == std::string_view::npos &&
+           std::none_of(name.begin(), name.end(), isControlCharacter);
 }
 
 }  // namespace game

@@ -30,8 +30,8 @@ ReadStatus ReadGameState(std::istream& in, GameState& state, HandOver& handOver)
 ReadStatus ReadGameState(const std::string& path, GameState& state, HandOver& handOver);
 
 // Whether a typed name, with ".sav" added, names a file right in the program's folder: not empty, no "/" and
-// no control character. Every other name is taken as typed; one too long for the file system fails when it
-// is written, with the system's reason.
+// no control character (a byte below 0x20, or 0x7F). Every other name, in any script, is taken as typed; one
+// too long for the file system (a limit in bytes) fails when it is written, with the system's reason.
 bool isSafeSaveName(std::string_view name);
 
 }  // namespace game

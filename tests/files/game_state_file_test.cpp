@@ -14,6 +14,7 @@
 #include "simulation/game_state_file.h"
 #include "tests/files/file_fixture.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/latin1_locale.h"
 
 namespace game {
 namespace {
@@ -641,6 +642,15 @@ TEST(SaveNames, EveryNameWithoutAPathSeparatorOrControlCharacterStaysInTheProgra
     for (const char* name : {"", "../town", "a/b", "/etc/town", "up/../town", "town/", "tab\tname", "new\nline",
                              "\x1b[2J", "del\x7f"})
         EXPECT_FALSE(isSafeSaveName(name)) << name;
+}
+
+// A control character is told by its byte, not by the locale: a Latin-1 locale counts the bytes 0x80..0x9F
+// as controls, and those are parts of UTF-8 characters ("Ü" is C3 9C, "Ā" C4 80).
+TEST(SaveNames, NamesInAnyScriptAreTakenWhateverTheLocale) {
+    const test_support::Latin1Characters latin1;
+    if (!latin1.ready()) GTEST_SKIP() << "no Latin-1 locale could be made";
+    for (const char* name : {"Zürich", "Ünïcødé 町 town", "Ā"}) EXPECT_TRUE(isSafeSaveName(name)) << name;
+    for (const char* name : {"tab\tname", "del\x7f", "\x1b[2J"}) EXPECT_FALSE(isSafeSaveName(name)) << name;
 }
 
 }  // namespace
