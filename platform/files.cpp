@@ -1,14 +1,17 @@
 #include "platform/files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 namespace platform {
 namespace {
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+constexpr int kCaseOffset = 'a' - 'A';
+
+// Only ASCII letters have a case here: whatever the locale, a byte of 0x80 or above (part of a UTF-8
+// character) stays as it is.
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + kCaseOffset) : c; }
 
 bool wildcardMatch(const std::string& name, const std::string& pattern, std::size_t n = 0, std::size_t p = 0) {
     while (p < pattern.size()) {

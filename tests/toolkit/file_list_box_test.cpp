@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/form_harness.h"
+#include "tests/support/latin1_locale.h"
 #include "tests/toolkit/test_form.h"
 #include "toolkit/list_rows.h"
 
@@ -87,6 +88,29 @@ TEST_F(FileListFixture, ListsTheMatchingFilesOfItsFolderAndReadsItAgainOnRequest
     EXPECT_EQ(entries(), (Names{"notes.txt"}));
     list().setPath((folder.path / "missing").string());
     EXPECT_EQ(list().listCount(), 0);
+}
+
+// Names in any script are listed as written, sorted by their bytes (so UTF-8 names in code point order),
+// and only ASCII letters have a case in the pattern, even under a locale that gives bytes beyond ASCII one:
+// in Latin-1 the byte C3 ("Ã") is the capital of E3 ("ã"), so "é" (C3 A9) would match "㩀" (E3 A9 80).
+TEST_F(FileListFixture, NamesInAnyScriptAreListedAsWrittenAndOnlyAsciiLettersHaveACase) {
+    for (const char* name : {"Zürich.sav", "Zebra.SAV", "Ünïcødé 町 town.sav", "㩀 town.sav", "é town.sav", "É.sav"})
+        folder.add(name);
+    list().setPath(folder.path.string());
+    const Names all{"Zebra.SAV", "Zürich.sav", "É.sav", "Ünïcødé 町 town.sav", "é town.sav", "㩀 town.sav"};
+    EXPECT_EQ(entries(), all);
+
+    const test_support::Latin1Characters latin1;
+    if (!latin1.ready()) GTEST_SKIP() << "no Latin-1 locale could be made";
+    struct Case {
+        const char* pattern;
+        Names listed;
+    };
+    for (const Case& c : {Case{"*.sav", all}, Case{"é*", {"é town.sav"}}, Case{"z*.SAV", {"Zebra.SAV", "Zürich.sav"}},
+                          Case{"*町*", {"Ünïcødé 町 town.sav"}}}) {
+        list().setPattern(c.pattern);
+        EXPECT_EQ(entries(), c.listed) << c.pattern;
+    }
 }
 
 TEST_F(FileListFixture, StartsInTheWorkingFolder) {
