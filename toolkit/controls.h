@@ -238,10 +238,11 @@ private:
     bool transparent_;
 };
 
-// One line of text the player can type into once a press has given it the focus: printable ASCII
-// characters go in at the caret; Backspace and Delete take one out; Left, Right, Home and End move the
-// caret; Return changes nothing. Text longer than the box scrolls to keep the caret in view. A disabled
-// box takes neither the focus nor typing and draws its text greyed.
+// One line of text the player can type into once a press has given it the focus. The text is UTF-8 and a
+// character is a code point: the typed characters go in at the caret (control characters and malformed
+// bytes are dropped); Backspace and Delete take one whole character out; Left, Right, Home and End move the
+// caret, never into a character's bytes; Return changes nothing. Text longer than the box scrolls to keep
+// the caret in view. A disabled box takes neither the focus nor typing and draws its text greyed.
 class TextBox final : public Control {
 public:
     TextBox(Form& form, const ControlDesign& design);
@@ -263,7 +264,7 @@ private:
     void draw(Canvas& canvas, const Rect& box) const override;
     Rect textArea(const Rect& box) const;
     int scroll(const Rect& area) const;  // pixels of text hidden left of the area
-    void type(std::string_view utf8);
+    void type(std::string_view input);
     void pressKey(platform::Key key);
     void placeCaret(int x);  // at the character boundary nearest to x, in the control's pixels
 

@@ -13,6 +13,8 @@
 #define STBTT_STATIC
 #include "stb_truetype.h"
 
+#include "toolkit/utf8.h"
+
 namespace toolkit {
 namespace {
 
@@ -122,22 +124,9 @@ SizedFace& sized(const Font& font) {
 std::u32string decode(std::string_view s) {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (extra && i + extra >= s.size()) extra = 0;
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto n = static_cast<unsigned char>(s[i + k]);
-            if ((n & 0xC0) != 0x80) ok = false;
-            cp = (cp << 6) | (n & 0x3F);
-        }
-        if (!ok) {
-            extra = 0;
-            cp = c;
-        }
-        out.push_back(cp);
-        i += 1 + extra;
+        const utf8::Character c = utf8::characterAt(s, i);
+        out.push_back(c.codePoint);
+        i += c.length;
     }
     return out;
 }

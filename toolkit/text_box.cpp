@@ -6,15 +6,12 @@
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 #include "toolkit/units.h"
+#include "toolkit/utf8.h"
 
 namespace toolkit {
 namespace {
 constexpr int kBorder = 2;      // the sunken edge
 constexpr int kTextIndent = 2;  // pixels between the edge and the text
-constexpr char kFirstPrintable = ' ';
-constexpr char kLastPrintable = '~';
-
-bool printable(char c) { return c >= kFirstPrintable && c <= kLastPrintable; }
 }  // namespace
 
 TextBox::TextBox(Form& form, const ControlDesign& design)
@@ -39,7 +36,7 @@ void TextBox::setText(std::string text) {
 }
 int TextBox::selStart() const {
     checkAlive();
-    return static_cast<int>(caret_);
+    return static_cast<int>(utf8::characterCount(std::string_view(text_).substr(0, caret_)));
 }
 const Font& TextBox::font() const {
     checkAlive();
@@ -76,10 +73,8 @@ bool TextBox::bordered() const {
     return bordered_;
 }
 
-void TextBox::type(std::string_view utf8) {
-    std::string typed;
-    for (char c : utf8)
-        if (printable(c)) typed += c;
+void TextBox::type(std::string_view input) {
+    const std::string typed = utf8::printableCharacters(input);
     if (typed.empty()) return;
     text_.insert(caret_, typed);
     caret_ += typed.size();
@@ -90,19 +85,15 @@ void TextBox::pressKey(platform::Key key) {
     using platform::Key;
     const std::size_t before = caret_;
     const std::string old = text_;
+    const std::size_t previous = utf8::previousBoundary(text_, caret_), next = utf8::nextBoundary(text_, caret_);
     switch (key) {
         case Key::Backspace:
-            if (caret_ > 0) text_.erase(--caret_, 1);
+            text_.erase(previous, caret_ - previous);
+            caret_ = previous;
             break;
-        case Key::Delete:
-            if (caret_ < text_.size()) text_.erase(caret_, 1);
-            break;
-        case Key::Left:
-            if (caret_ > 0) --caret_;
-            break;
-        case Key::Right:
-            if (caret_ < text_.size()) ++caret_;
-            break;
+        case Key::Delete: text_.erase(caret_, next - caret_); break;
+        case Key::Left: caret_ = previous; break;
+        case Key::Right: caret_ = next; break;
         case Key::Home: caret_ = 0; break;
         case Key::End: caret_ = text_.size(); break;
         case Key::Return:
@@ -125,11 +116,14 @@ int TextBox::scroll(const Rect& area) const {
 void TextBox::placeCaret(int x) {
     const Rect area = textArea({0, 0, width(), height()});
     const int target = x - area.x + scroll(area);
+    const auto distance = [&](std::size_t boundary) {
+        return std::abs(textWidth(font_, std::string_view(text_).substr(0, boundary)) - target);
+    };
     std::size_t best = 0;
-    for (std::size_t i = 1; i <= text_.size(); ++i)
-        if (std::abs(textWidth(font_, std::string_view(text_).substr(0, i)) - target) <
-            std::abs(textWidth(font_, std::string_view(text_).substr(0, best)) - target))
-            best = i;
+    for (std::size_t i = 0; i < text_.size();) {
+        i = utf8::nextBoundary(text_, i);
+        if (distance(i) < distance(best)) best = i;
+    }
     if (best == caret_) return;
     caret_ = best;
     changed();

@@ -37,6 +37,36 @@ TEST_F(SaveLoadTest, LoadPanelOpensFromOptionsOverTheRunningGame) {
     h.saveFrame("load_panel.png");
 }
 
+// Games saved under names in any script are listed as written and load.
+TEST_F(SaveLoadTest, NamesInAnyScriptAreListedAndLoaded) {
+    start(0);
+    game.timer("Timer2").setEnabled(false);  // the city holds still between the saves and the checks
+    struct Case {
+        const char* typed;
+        const char* file;
+        int gold;
+    };
+    const Case cases[] = {{"Zürich", "Zürich.sav", 1111}, {"Ünïcødé 町 town", "Ünïcødé 町 town.sav", 2222}};
+    for (const Case& c : cases) {
+        s().gold = c.gold;
+        game.textBox("txtsavename").setText("");  // the box keeps the last name
+        saveAs(c.typed);
+    }
+    openLoadPanel();
+    const toolkit::FileListBox& list = game.fileList("File1");
+    ASSERT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.list(0), "Zürich.sav");
+    EXPECT_EQ(list.list(1), "Ünïcødé 町 town.sav");
+    h.click(game, "cmdcancel");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        s().gold = 5;
+        load(c.file);
+        EXPECT_EQ(s().gold, c.gold);
+        EXPECT_EQ(game.label("para1").caption(), std::to_string(c.gold));
+    }
+}
+
 // Saved through the save panel, changed, then loaded back through the load panel: the file's values
 // return, and what the file does not hold is rebuilt or reset.
 TEST_F(SaveLoadTest, RoundTripThroughThePanels) {

@@ -14,7 +14,14 @@
 namespace game::testing {
 namespace {
 
-constexpr std::size_t kNameMax = 255;  // the longest file name the file system takes
+constexpr std::size_t kNameMax = 255;  // the longest file name the file system takes, in bytes
+const std::string kKanji = "町";        // three bytes in UTF-8
+
+std::string repeated(const std::string& text, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 struct SavePanelTest : SaveLoadTest {
     std::set<std::string> namesInFolder() const {
@@ -48,13 +55,16 @@ TEST_F(SaveLoadTest, TypedNameIsWrittenInTheProgramFolderWithSavAdded) {
     struct Case {
         std::string typed, file;
     };
-    // Every name without a path separator stays in the folder, so it is taken as typed, up to the longest
-    // file name the file system allows.
+    // Every name without a path separator stays in the folder, so it is taken as typed, in any script, up to
+    // the longest file name the file system allows (counted in bytes: 83 three-byte characters fit).
     const std::string longest(kNameMax - 4, 'n');
+    const std::string longestInKanji = repeated(kKanji, kNameMax / kKanji.size() - 2);
     for (const Case& c : {Case{"mytown", "mytown.sav"}, Case{"mytown.sav", "mytown.sav.sav"},
                           Case{" two words ", " two words .sav"}, Case{"my..town", "my..town.sav"},
                           Case{".hidden", ".hidden.sav"}, Case{"..", "...sav"}, Case{"\\x", "\\x.sav"},
-                          Case{longest, longest + ".sav"}}) {
+                          Case{longest, longest + ".sav"}, Case{"Zürich", "Zürich.sav"},
+                          Case{"Ünïcødé 町 town", "Ünïcødé 町 town.sav"}, Case{"éàü", "éàü.sav"},
+                          Case{longestInKanji, longestInKanji + ".sav"}}) {
         SCOPED_TRACE(c.typed);
         start(0);
         saveAs(c.typed);
@@ -67,6 +77,25 @@ TEST_F(SaveLoadTest, TypedNameIsWrittenInTheProgramFolderWithSavAdded) {
         game.hide();
         game.unload();
     }
+}
+
+// Names saved in any script come back in the list as written, beside a new one typed in the box.
+TEST_F(SaveLoadTest, ListShowsNamesInAnyScriptAsWritten) {
+    start(0);
+    for (const char* name : {"Zürich", "Ünïcødé 町 town", "Zebra"}) {
+        game.textBox("txtsavename").setText("");  // the box keeps the last name
+        saveAs(name);
+    }
+    openSavePanel();
+    const toolkit::FileListBox& list = game.fileList("File2");
+    ASSERT_EQ(list.listCount(), 3);
+    EXPECT_EQ(list.list(0), "Zebra.sav");
+    EXPECT_EQ(list.list(1), "Zürich.sav");
+    EXPECT_EQ(list.list(2), "Ünïcødé 町 town.sav");
+    game.textBox("txtsavename").setText("");
+    typeSaveName("Köln 町");
+    EXPECT_EQ(game.textBox("txtsavename").text(), "Köln 町");
+    h.saveFrame("save_panel_utf8_name.png");
 }
 
 TEST_F(SaveLoadTest, SavedFileHoldsTheGameOfTheClick) {
@@ -143,6 +172,9 @@ TEST_F(SavePanelTest, FileThatCannotBeWrittenIsReportedWithTheReasonAndThePanelS
     const Case cases[] = {
         {"a folder holds the name", "taken", "The game could not be saved: Is a directory"},
         {"name too long", std::string(kNameMax - 3, 'n'), "The game could not be saved: File name too long"},
+        // 84 characters, but 256 bytes with ".sav".
+        {"name of many-byte characters too long", repeated(kKanji, kNameMax / kKanji.size() - 1),
+         "The game could not be saved: File name too long"},
         // A file-size limit fails the write the way a full disk does.
         {"file-size limit", "kept", "The game could not be saved: File too large", 1000},
         // A saved game the player made read-only is kept, even when the game runs as root.

@@ -2,6 +2,9 @@
 // take no typing (no focus, disabled, hidden).
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "tests/support/form_harness.h"
 #include "tests/toolkit/test_form.h"
 
@@ -13,6 +16,9 @@ using test_support::FormHarness;
 using test_support::LocalPoint;
 using toolkit_tests::designOf;
 using toolkit_tests::TestForm;
+
+constexpr int kBorder = 2;    // the sunken edge
+constexpr int kTextLeft = 4;  // the edge and the indent before the text
 
 struct TextBoxFixture : ::testing::Test {
     FormHarness h;
@@ -70,10 +76,89 @@ TEST_F(TextBoxFixture, EditingKeysMoveTheCaretAndTakeCharactersOut) {
     }
 }
 
-TEST_F(TextBoxFixture, OnlyPrintableAsciiIsTaken) {
+// Typing is UTF-8: every character but a control character goes in whole, and the caret counts characters
+// (code points). Malformed bytes are dropped, and a well-formed character next to them stays.
+TEST_F(TextBoxFixture, TypedCharactersOfAnyScriptAreTakenAndControlsAndMalformedBytesDropped) {
+    struct Case {
+        const char* what;
+        const char* typed;
+        const char* text;
+        int caret;
+    };
+    const Case cases[] = {
+        {"accented letters", "Zürich", "Zürich", 6},
+        {"letters alone", "éàü", "éàü", 3},
+        {"several scripts", "Ünïcødé 町 town", "Ünïcødé 町 town", 14},
+        {"four-byte character", "a🏠b", "a🏠b", 3},
+        {"no-break space", "a\xC2\xA0" "b", "a\xC2\xA0" "b", 3},
+        {"C0 controls and DEL", "k\xC3\xB6nig\tstadt\r\n\x1B\x7F ~1", "königstadt ~1", 13},
+        {"C1 controls", "a\xC2\x80\xC2\x85\xC2\x9F" "b", "ab", 2},
+        {"stray continuation byte", "\x80z\xBF", "z", 1},
+        {"bytes no sequence starts with", "a\xFF" "b\xC0\xF5", "ab", 2},
+        {"cut-off sequences", "x\xE2\x82y\xC3", "xy", 2},
+        {"overlong forms", "\xC0\xAF\xE0\x80\xAFq\xF0\x80\x80\x80", "q", 1},
+        {"surrogate and past U+10FFFF", "\xED\xA0\x80\xF4\x90\x80\x80é", "é", 1},
+    };
     h.click(form, "txtsavename");
-    h.type("k\xC3\xB6nig\tstadt ~1");
-    EXPECT_EQ(name().text(), "knigstadt ~1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        name().setText("");
+        h.type(c.typed);
+        EXPECT_EQ(name().text(), c.text);
+        EXPECT_EQ(name().selStart(), c.caret);
+    }
+}
+
+TEST_F(TextBoxFixture, EditingKeysTakeAndPassWholeCharacters) {
+    h.click(form, "txtsavename");
+    struct Step {
+        Key key;
+        const char* typed;  // typed after the key
+        const char* text;
+        int caret;
+    };
+    const Step steps[] = {
+        {Key::None, "aü町🏠b", "aü町🏠b", 5},
+        {Key::Left, "", "aü町🏠b", 4},
+        {Key::Left, "", "aü町🏠b", 3},
+        {Key::Backspace, "", "aü🏠b", 2},
+        {Key::Delete, "", "aüb", 2},
+        {Key::Left, "", "aüb", 1},
+        {Key::Right, "é", "aüéb", 3},
+        {Key::Home, "", "aüéb", 0},
+        {Key::Right, "", "aüéb", 1},
+        {Key::Delete, "", "aéb", 1},
+        {Key::End, "", "aéb", 3},
+        {Key::Left, "", "aéb", 2},
+        {Key::Backspace, "町", "a町b", 2},
+    };
+    for (const Step& s : steps) {
+        if (s.key != Key::None) h.key(s.key);
+        if (*s.typed) h.type(s.typed);
+        EXPECT_EQ(name().text(), s.text) << s.caret;
+        EXPECT_EQ(name().selStart(), s.caret) << s.text;
+    }
+}
+
+// A character the font lacks is drawn as the font's missing-glyph mark, in every font of the game, and
+// stays in the text.
+TEST_F(TextBoxFixture, ACharacterTheFontLacksIsDrawnAsAMarkAndKept) {
+    for (const char* fontName : {"MS Sans Serif", "Comic Sans MS"}) {
+        SCOPED_TRACE(fontName);
+        name().setText("");
+        name().setFont({fontName, 12});
+        h.click(form, "txtsavename");
+        h.type("町");
+        EXPECT_EQ(name().text(), "町");
+        h.click(form, "Other");  // the caret goes, so only the text is drawn in the box
+        const platform::Point corner = h.screenPoint(form, "txtsavename", toolkit::kNoIndex, LocalPoint{0, 0});
+        const toolkit::Picture& screen = h.frame();
+        int marked = 0;
+        for (int y = corner.y + kBorder; y < corner.y + name().height() - kBorder; ++y)
+            for (int x = corner.x + kBorder; x < corner.x + name().width() - kBorder; ++x)
+                if (screen.at(x, y) != name().backColor()) ++marked;
+        EXPECT_GT(marked, 0);
+    }
 }
 
 TEST_F(TextBoxFixture, APressPlacesTheCaretAtTheNearestCharacter) {
@@ -85,6 +170,20 @@ TEST_F(TextBoxFixture, APressPlacesTheCaretAtTheNearestCharacter) {
     EXPECT_EQ(name().text(), "a village");
     h.click(form, "txtsavename", toolkit::kNoIndex, toolkit::kLeftButton, LocalPoint{140, 10});
     EXPECT_EQ(name().selStart(), 9);
+}
+
+// A press between two characters puts the caret there, never inside a character's bytes.
+TEST_F(TextBoxFixture, APressPlacesTheCaretBetweenWholeCharacters) {
+    const std::string text = "ü町é🏠ö";
+    const std::size_t boundaries[] = {0, 2, 5, 7, 11, 13};
+    for (std::size_t k = 0; k < std::size(boundaries); ++k) {
+        name().setText(text);
+        const int x = kTextLeft + toolkit::textWidth(name().font(), text.substr(0, boundaries[k]));
+        h.click(form, "txtsavename", toolkit::kNoIndex, toolkit::kLeftButton, LocalPoint{x, 10});
+        EXPECT_EQ(name().selStart(), static_cast<int>(k));
+        h.type("|");
+        EXPECT_EQ(name().text(), text.substr(0, boundaries[k]) + "|" + text.substr(boundaries[k]));
+    }
 }
 
 TEST_F(TextBoxFixture, DisabledOrHiddenBoxesTakeNoTyping) {
