@@ -52,10 +52,10 @@ private:
     void openCampaignEntry(int entry);
     void registerHandOverHandlers();
     void playBriefing();
-    // The start steps shared by every new game: hide the panel it was chosen from, show the loading banner
-    // and enable the hand-over timer.
+    // The start steps shared by every new game, once its start is written: hide the panel it was chosen
+    // from, show the loading banner and enable the hand-over timer.
     void beginHandOver(std::string_view panel, std::string_view handOverTimer);
-    void startFreshMap(int missionNo, std::string_view panel);
+    void beginFreshMapHandOver(std::string_view panel);  // the demonstration, open play and the puzzles
     void handOverToGame(int& startFlag);  // Timer2 and Timer3: set the flag again after the show
     int chosenEntry_ = 0;  // the campaign entry last clicked: kDemoEntry or 0..12
 

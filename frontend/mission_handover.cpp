@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "board/mission_codes.h"
 #include "frontend/briefings.h"
 #include "frontend/first_menu.h"
 #include "frontend/hand_over.h"
@@ -37,11 +38,47 @@ constexpr std::array<MissionStart, kLastCampaignEntry + 1> kCampaign{{
 }};
 constexpr std::array<int, 10> kPuzzleMapSides{4, 10, 8, 6, 10, 6, 8, 10, 10, 8};
 
+// The demonstration, open play and the puzzles: a fresh map from the start year. The map side, fertility
+// and starting gold are the caller's to set or keep.
+void writeFreshMapStart(HandOver& h, int missionNo) {
+    h.missionNo = missionNo;
+    h.year = kStartYear;
+    h.startMission = 0;
+    h.freshMap = 1;
+    h.fromMission = 0;
+    h.loadOnly = 0;
+}
+
 }  // namespace
 
 const MissionStart& demonstrationStart() { return kDemonstration; }
 const MissionStart& campaignStart(int entry) { return kCampaign[entry]; }
 int puzzleMapSide(int index) { return kPuzzleMapSides[index]; }
+
+void writeCampaignStart(HandOver& h, int entry) {
+    const MissionStart& start = campaignStart(entry);
+    h.missionNo = start.missionNo;
+    h.mapSide = start.mapSide;
+    h.fertility = start.fertility;
+    h.year = start.year;
+    h.startMission = 1;
+    h.freshMap = 0;
+    h.loadOnly = 0;
+}
+
+void writeDemonstrationStart(HandOver& h) {
+    const MissionStart& demo = demonstrationStart();
+    h.mapSide = demo.mapSide;
+    h.fertility = demo.fertility;
+    writeFreshMapStart(h, demo.missionNo);
+}
+
+void writeOpenPlayStart(HandOver& h) { writeFreshMapStart(h, kOpenPlayMission); }
+
+void writePuzzleStart(HandOver& h, int index) {
+    h.mapSide = puzzleMapSide(index);
+    writeFreshMapStart(h, mission::kFirstPuzzle + index);
+}
 
 std::vector<toolkit::ControlDesign> handOverDesign() {
     using namespace toolkit::design;
@@ -62,36 +99,16 @@ void FirstMenu::registerHandOverHandlers() {
 void FirstMenu::playBriefing() {
     app().services().sound.play("sound1.wav");
     if (chosenEntry_ == kDemoEntry) {
-        const MissionStart& demo = demonstrationStart();
-        handOver_.mapSide = demo.mapSide;
-        handOver_.fertility = demo.fertility;
-        startFreshMap(demo.missionNo, "Framecpgn");
+        writeDemonstrationStart(handOver_);
+        beginFreshMapHandOver("Framecpgn");
         return;
     }
     if (chosenEntry_ < 0 || chosenEntry_ > kLastCampaignEntry) return;
-    const MissionStart& start = campaignStart(chosenEntry_);
-    handOver_.missionNo = start.missionNo;
-    handOver_.mapSide = start.mapSide;
-    handOver_.fertility = start.fertility;
-    handOver_.year = start.year;
-    // `fromMission` stays as the menu's load left it.
-    handOver_.startMission = 1;
-    handOver_.freshMap = 0;
-    handOver_.loadOnly = 0;
+    writeCampaignStart(handOver_, chosenEntry_);
     beginHandOver("Framecpgn", kCampaignTimer);
 }
 
-// The demonstration, open play and the puzzles: a fresh map from the start year. The map side, fertility
-// and starting gold are the caller's to set or keep.
-void FirstMenu::startFreshMap(int missionNo, std::string_view panel) {
-    handOver_.missionNo = missionNo;
-    handOver_.year = kStartYear;
-    handOver_.startMission = 0;
-    handOver_.freshMap = 1;
-    handOver_.fromMission = 0;
-    handOver_.loadOnly = 0;
-    beginHandOver(panel, kFreshMapTimer);
-}
+void FirstMenu::beginFreshMapHandOver(std::string_view panel) { beginHandOver(panel, kFreshMapTimer); }
 
 void FirstMenu::beginHandOver(std::string_view panel, std::string_view handOverTimer) {
     control(panel).setVisible(false);

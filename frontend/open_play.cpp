@@ -1,13 +1,15 @@
 // The open-play settings: map size, land fertility and starting gold, three boxes each, one checked per
 // group, with the overall difficulty they make together.
 
+#include "frontend/open_play.h"
+
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "frontend/first_menu.h"
-#include "frontend/hand_over.h"
 #include "frontend/menu_panels.h"
+#include "frontend/mission_handover.h"
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 
@@ -38,15 +40,15 @@ struct Choice {
 };
 
 constexpr std::array<Choice, 9> kChoices{{
-    {3, "Small ", Group::MapSize, 16, 1.75, false, 16, 24},
-    {1, "Medium", Group::MapSize, 22, 1, true, 16, 48},
-    {2, "Large ", Group::MapSize, 28, 0.65, false, 16, 72},
-    {6, "Bad", Group::Fertility, 0.8, 1.35, false, 16, 24},
-    {5, "Normal", Group::Fertility, 1, 1, true, 16, 48},
-    {4, "Good", Group::Fertility, 1.2, 0.8, false, 16, 72},
-    {7, "Low", Group::Gold, 1, 1.2, false, 16, 24},
-    {8, "Normal", Group::Gold, 2, 1, true, 96, 24},
-    {9, "High", Group::Gold, 3, 0.85, false, 184, 24},
+    {open_play_box::kSmallMap, "Small ", Group::MapSize, 16, 1.75, false, 16, 24},
+    {open_play_box::kMediumMap, "Medium", Group::MapSize, 22, 1, true, 16, 48},
+    {open_play_box::kLargeMap, "Large ", Group::MapSize, 28, 0.65, false, 16, 72},
+    {open_play_box::kBadLand, "Bad", Group::Fertility, 0.8, 1.35, false, 16, 24},
+    {open_play_box::kNormalLand, "Normal", Group::Fertility, 1, 1, true, 16, 48},
+    {open_play_box::kGoodLand, "Good", Group::Fertility, 1.2, 0.8, false, 16, 72},
+    {open_play_box::kLowGold, "Low", Group::Gold, 1, 1.2, false, 16, 24},
+    {open_play_box::kNormalGold, "Normal", Group::Gold, 2, 1, true, 96, 24},
+    {open_play_box::kHighGold, "High", Group::Gold, 3, 0.85, false, 184, 24},
 }};
 
 struct GroupFrame {
@@ -80,6 +82,15 @@ std::string difficultyCaption(double difficulty) {
 }
 
 }  // namespace
+
+void takeOpenPlayChoice(HandOver& h, int box) {
+    const Choice& chosen = choiceOf(box);
+    switch (chosen.group) {
+        case Group::MapSize: h.mapSide = static_cast<int>(chosen.value); break;
+        case Group::Fertility: h.fertility = chosen.value; break;
+        case Group::Gold: h.startGoldLevel = static_cast<int>(chosen.value); break;
+    }
+}
 
 std::vector<toolkit::ControlDesign> openPlayDesign() {
     Rows rows;
@@ -130,19 +141,11 @@ void FirstMenu::resetOpenPlayFactors() {
 void FirstMenu::openPlayBoxClicked(int box) {
     if (check(boxName(box)).value() != 1) return;
     const Choice& chosen = choiceOf(box);
+    takeOpenPlayChoice(handOver_, box);
     switch (chosen.group) {
-        case Group::MapSize:
-            handOver_.mapSide = static_cast<int>(chosen.value);
-            sizeFactor_ = chosen.factor;
-            break;
-        case Group::Fertility:
-            handOver_.fertility = chosen.value;
-            fertilityFactor_ = chosen.factor;
-            break;
-        case Group::Gold:
-            handOver_.startGoldLevel = static_cast<int>(chosen.value);
-            goldFactor_ = chosen.factor;
-            break;
+        case Group::MapSize: sizeFactor_ = chosen.factor; break;
+        case Group::Fertility: fertilityFactor_ = chosen.factor; break;
+        case Group::Gold: goldFactor_ = chosen.factor; break;
     }
     const double difficulty = ((fertilityFactor_ * sizeFactor_) * 100) * goldFactor_;
     handOver_.openDifficulty = static_cast<int>(std::floor(difficulty));
@@ -154,7 +157,8 @@ void FirstMenu::openPlayBoxClicked(int box) {
 // The map side, fertility and starting gold go as they stand: chosen here, or as the menu's load left them.
 void FirstMenu::playOpenPlay() {
     app().services().sound.play("sound1.wav");
-    startFreshMap(kOpenPlayMission, "openplay");
+    writeOpenPlayStart(handOver_);
+    beginFreshMapHandOver("openplay");
 }
 
 }  // namespace game

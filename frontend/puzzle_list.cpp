@@ -105,8 +105,8 @@ void FirstMenu::hoverPuzzle(int index) {
 // Fertility and the starting gold stay as they are in force.
 void FirstMenu::startPuzzle(int index) {
     app().services().sound.play("sound1.wav");
-    handOver_.mapSide = puzzleMapSide(index);
-    startFreshMap(kFirstPuzzleMission + index, "Frame15");
+    writePuzzleStart(handOver_, index);
+    beginFreshMapHandOver("Frame15");
 }
 
 }  // namespace game
