@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "frontend/mission_handover.h"
 #include "tests/gameform/game_form_fixture.h"
 
 namespace game::testing {
@@ -13,12 +12,10 @@ constexpr int kSecond = 1000;
 struct DemoTest : GameFormTest {
     DemoTest() { restart(); }
 
-    // A fresh demonstration, the form loaded anew, on the land the menu's demonstration entry hands over.
+    // A fresh demonstration, the form loaded anew, as the menu's demonstration entry starts it.
     void restart() {
         if (game.loaded()) game.unload();
-        const MissionStart& demo = demonstrationStart();
-        handOver.fertility = demo.fertility;
-        start(demo.missionNo);
+        playDemonstration();
     }
 
     // Runs the script up to and including second `second`.

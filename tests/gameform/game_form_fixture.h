@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "board/game_form.h"
+#include "board/mission_codes.h"
 #include "board/slot_pictures.h"
 #include "frontend/first_menu.h"
+#include "frontend/hand_over.h"
+#include "frontend/mission_handover.h"
+#include "frontend/open_play.h"
 #include "tests/board/board_fixture.h"
 #include "tests/support/form_harness.h"
 #include "tests/support/scratch_folder.h"
@@ -25,15 +30,15 @@ inline const SlotPictures& boardPictures() {
     return slots;
 }
 
-// The map side the menu gives each mission that starts on a fresh map.
-inline int mapSideFor(int mission) {
-    static const int puzzleSides[] = {4, 10, 8, 6, 10, 6, 8, 10, 10, 8};
-    if (mission >= 20) return puzzleSides[mission - 20];
-    if (mission == 16) return 28;
-    if (mission == 15) return 24;
-    if (mission >= 10) return 12;
-    if (mission == 0 || mission >= 4) return mission <= 6 ? 22 : 18;
-    return 18;
+// The map side the menu hands over with `mission`: a campaign entry's, the demonstration's or a puzzle's, and
+// open play's as the menu's load leaves it.
+inline int menuMapSide(int mission) {
+    if (mission >= mission::kTutorial && mission <= mission::kLastCampaign) return campaignStart(mission).mapSide;
+    if (mission == mission::kDemonstration) return demonstrationStart().mapSide;
+    if (mission >= mission::kFirstPuzzle) return puzzleMapSide(mission - mission::kFirstPuzzle);
+    HandOver afterLoad;
+    resetMenuDefaults(afterLoad);
+    return afterLoad.mapSide;
 }
 
 // A scratch program folder that takes the panels' pictures from the real one.
@@ -65,16 +70,43 @@ struct GameFormTestWith : ::testing::Test {
         });
     }
 
-    // Sets the hand-over values as the menu does for `mission`, then shows the game form.
+    // Starts `mission` in January of the start year on the map side the menu gives it, with the start flags
+    // of a campaign mission or of a fresh map, and shows the game form.
     void start(int mission, int goldLevel = 2) {
         handOver.missionNo = mission;
-        handOver.mapSide = mapSideFor(mission);
+        handOver.mapSide = menuMapSide(mission);
         handOver.startGoldLevel = goldLevel;
-        handOver.year = 1715;
+        handOver.year = kStartYear;
         const bool campaign = mission < 15;
         handOver.freshMap = campaign ? 0 : 1;
         handOver.startMission = campaign ? 1 : 0;
         handOver.loadOnly = 0;
+        game.show();
+    }
+
+    // The menu's starts: what its Play writes, through the menu's own code, then the game form's show that
+    // the hand-over timer makes (the timer's raising the start flag again after the show is left out).
+    // Campaign entry `entry` (0..11) from its briefing; the rest stays as it is.
+    void playCampaign(int entry) {
+        writeCampaignStart(handOver, entry);
+        game.show();
+    }
+    // The demonstration from the campaign list; the starting gold stays as it is.
+    void playDemonstration() {
+        writeDemonstrationStart(handOver);
+        game.show();
+    }
+    // Open play after the menu's load with the settings' boxes `boxes` (open_play_box) checked.
+    void playOpenPlay(std::initializer_list<int> boxes) {
+        resetMenuDefaults(handOver);
+        for (int box : boxes) takeOpenPlayChoice(handOver, box);
+        writeOpenPlayStart(handOver);
+        game.show();
+    }
+    // The puzzle of code `mission` from the puzzle list, after the menu's load.
+    void playPuzzle(int mission) {
+        resetMenuDefaults(handOver);
+        writePuzzleStart(handOver, mission - mission::kFirstPuzzle);
         game.show();
     }
     GameState& s() { return game.state(); }

@@ -14,47 +14,12 @@
 
 namespace game::testing {
 
-// The values the menu hands over for a campaign entry.
-struct MenuRow {
-    int mapSide;
-    double fertility;
-    int year;
-};
-inline MenuRow menuRow(int mission) {
-    static const MenuRow rows[] = {{22, 1.4, 1713}, {18, 1.2, 1715}, {18, 1.2, 1717}, {18, 1.2, 1719},
-                                   {22, 1, 1720},   {22, 1, 1721},   {22, 1, 1723},   {18, 0.8, 1725},
-                                   {18, 0.8, 1726}, {18, 0.8, 1727}, {12, 0.8, 1729}, {12, 0.8, 1730}};
-    return rows[mission];
-}
-
 struct MissionTest : GameFormTest {
     static constexpr int kTickMs = 1000;
 
-    MissionTest() { handOver.startGoldLevel = 2; }
+    // The hand-over as the menu's load leaves it: the normal starting gold among the rest.
+    MissionTest() { resetMenuDefaults(handOver); }
 
-    // The briefing's Play for campaign entry `mission`: the game form loads as the menu shows it.
-    void playCampaign(int mission) {
-        const MenuRow row = menuRow(mission);
-        handOver.missionNo = mission;
-        handOver.mapSide = row.mapSide;
-        handOver.fertility = row.fertility;
-        handOver.year = row.year;
-        handOver.startMission = 1;
-        handOver.freshMap = 0;
-        handOver.loadOnly = 0;
-        game.show();
-    }
-    // A puzzle entry: a fresh map in January 1715.
-    void playPuzzle(int mission) {
-        handOver.missionNo = mission;
-        handOver.mapSide = mapSideFor(mission);
-        handOver.fertility = 1;
-        handOver.year = 1715;
-        handOver.startMission = 0;
-        handOver.freshMap = 1;
-        handOver.loadOnly = 0;
-        game.show();
-    }
     // The campaign mission `mission` under way on a fresh board (the tutorial's map, then the code).
     void playingMission(int mission) {
         playCampaign(0);

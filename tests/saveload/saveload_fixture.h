@@ -63,7 +63,7 @@ struct SaveLoadTest : GameFormTest {
     // The game form opened from the main menu's LOAD GAME.
     void openLoadScreen() {
         handOver.missionNo = 15;
-        handOver.mapSide = mapSideFor(15);
+        handOver.mapSide = menuMapSide(15);
         handOver.loadOnly = 1;
         game.show();
     }

@@ -6,8 +6,7 @@
 
 #include "board/cell_codes.h"
 #include "board/geometry.h"
-#include "board/mission_codes.h"
-#include "frontend/mission_handover.h"
+#include "frontend/open_play.h"
 #include "tests/saveload/saveload_fixture.h"
 
 namespace game::testing {
@@ -31,29 +30,8 @@ struct PlayedGame : SaveLoadTest {
         pressCell(x, y);
     }
 
-    // The briefing's Play for campaign entry `mission`, with the menu's own values.
-    void playCampaign(int mission) {
-        const MissionStart& start = campaignStart(mission);
-        handOver.missionNo = start.missionNo;
-        handOver.mapSide = start.mapSide;
-        handOver.fertility = start.fertility;
-        handOver.year = start.year;
-        handOver.startMission = 1;
-        handOver.freshMap = 0;
-        handOver.loadOnly = 0;
-        game.show();
-    }
-    void playOpenPlay() {
-        handOver.missionNo = mission::kOpenPlay;
-        handOver.mapSide = 24;
-        handOver.fertility = 1.2;
-        handOver.year = 1715;
-        handOver.startGoldLevel = 3;
-        handOver.startMission = 0;
-        handOver.freshMap = 1;
-        handOver.loadOnly = 0;
-        game.show();
-    }
+    // Open play on good land with the high starting gold.
+    void playOpenPlay() { GameFormTest::playOpenPlay({open_play_box::kGoodLand, open_play_box::kHighGold}); }
     void endGame() {
         game.timer("Timer12").setEnabled(false);
         game.hide();
