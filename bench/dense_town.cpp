@@ -6,6 +6,9 @@
 #include "board/geometry.h"
 #include "board/walker_slots.h"
 #include "construction/tools.h"
+#include "frontend/hand_over.h"
+#include "frontend/mission_handover.h"
+#include "frontend/open_play.h"
 #include "platform/window.h"
 #include "toolkit/controls.h"
 #include "toolkit/layout.h"
@@ -13,9 +16,6 @@
 namespace bench {
 namespace {
 
-constexpr int kOpenPlay = 15;
-constexpr int kHighGold = 3;
-constexpr int kStartYear = 1715;
 // Enough for every building and road of the town, and food for its people, so that nothing is refused
 // and the residences grow as far as their services take them.
 constexpr double kTreasury = 100000;
@@ -75,13 +75,13 @@ DenseTown::DenseTown(Board board)
 
 DenseTown::~DenseTown() = default;
 
+// Open play as the menu starts it: the menu's load, the large map and the high starting gold chosen, then
+// Play.
 void DenseTown::start() {
-    handOver_.missionNo = kOpenPlay;
-    handOver_.mapSide = kMapSide;
-    handOver_.startGoldLevel = kHighGold;
-    handOver_.fertility = 1;
-    handOver_.year = kStartYear;
-    handOver_.freshMap = 1;
+    game::resetMenuDefaults(handOver_);
+    game::takeOpenPlayChoice(handOver_, game::open_play_box::kLargeMap);
+    game::takeOpenPlayChoice(handOver_, game::open_play_box::kHighGold);
+    game::writeOpenPlayStart(handOver_);
     menu_ = std::make_unique<game::FirstMenu>(app_, handOver_);
     game_ = std::make_unique<game::GameForm>(app_, handOver_, *slots_, *menu_);
     menu_->setGameForm(*game_);
@@ -98,7 +98,7 @@ void DenseTown::build() {
     }
     s.churchShown = s.schoolShown = s.doctorShown = s.tavernShown = 1;
 
-    const game::BuildableSquare square = game::BuildableSquare::of(kMapSide);
+    const game::BuildableSquare square = game::BuildableSquare::of(handOver_.mapSide);
     for (int y = square.lo; y <= square.hi; ++y) clickCell(game::tool::kRoad, square.lo, y);
     for (int y = square.lo; y <= square.hi; y += kRoadRowsEvery)
         for (int x = square.lo + 1; x <= square.hi; ++x) clickCell(game::tool::kRoad, x, y);
@@ -201,7 +201,7 @@ int DenseTown::live(std::int64_t ms) {
 
 void DenseTown::setOutWalkers(int walkers) {
     game::WalkerSlots& w = state().walkers;
-    const game::BuildableSquare square = game::BuildableSquare::of(kMapSide);
+    const game::BuildableSquare square = game::BuildableSquare::of(handOver_.mapSide);
     for (int k = 1; k <= game::kWalkerSlots && walkersInUse() < walkers; ++k) {
         if (w.walkerOn[k] == 1) continue;
         const int roadRow = (k - 1) % kRoadRows;

@@ -1,5 +1,5 @@
 #pragma once
-// The busy town the benchmarks measure: the game form in open play on a map of side 28, headless, with
+// The busy town the benchmarks measure: the game form in open play on the large map, headless, with
 // the real board and panel pictures from the program folder, and a dense town built on it by clicks on
 // the toolbar and the board, as a player builds it.
 //
@@ -23,7 +23,6 @@ namespace bench {
 
 class DenseTown {
 public:
-    static constexpr int kMapSide = 28;
     enum class Board { Built, Empty };
 
     // The game form started in open play; with Board::Built the town is then built on it.
