@@ -72,9 +72,11 @@ struct GameFormTestWith : ::testing::Test {
 
     // Starts `mission` in January of the start year on the map side the menu gives it, with the start flags
     // of a campaign mission or of a fresh map, and shows the game form.
-    void start(int mission, int goldLevel = 2) {
+    void start(int mission, int goldLevel = 2) { startOn(mission, menuMapSide(mission), goldLevel); }
+    // The same on a map of side `mapSide`.
+    void startOn(int mission, int mapSide, int goldLevel = 2) {
         handOver.missionNo = mission;
-        handOver.mapSide = menuMapSide(mission);
+        handOver.mapSide = mapSide;
         handOver.startGoldLevel = goldLevel;
         handOver.year = kStartYear;
         const bool campaign = mission < 15;
