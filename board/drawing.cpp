@@ -49,13 +49,33 @@ void paint(const Decoration& d, DrawContext& c) {
     toolkit::bitBlt(c.canvas.image(), d.left, d.top, d.width, d.height, source, 0, 0, RasterOp::Or);
 }
 
-// A cell picture: AND of its white-surround form, then OR of its black-surround form.
-void drawCell(DrawContext& c, int picture, int left, int top, int w, int h) {
+// A picture put on the board: AND of its white-surround form, then OR of its black-surround form.
+void putPicture(DrawContext& c, int picture, int left, int top, int w, int h) {
     toolkit::Picture& board = c.canvas.image();
     toolkit::bitBlt(board, left, top, w, h, c.slots.tile[picture], 0, 0, RasterOp::And);
-    c.s.drawLoad += 1;
     toolkit::bitBlt(board, left, top, w, h, c.slots.mask[picture], 0, 0, RasterOp::Or);
-    c.s.drawLoad += 1;
+}
+
+// A cell picture, counted as two transfers.
+void drawCell(DrawContext& c, int picture, int left, int top, int w, int h) {
+    putPicture(c, picture, left, top, w, h);
+    c.s.drawLoad += 2;
+}
+
+// The cells behind the board (X or Y below 0) have no picture of their own and are black on a fresh
+// board: the background, or the black outer row and column that the full pass leaves one row step up.
+// The tall pictures of the square's outer cells reach over them and a removal there marks them; a marked
+// one is painted black again. They are no cells of the board: they count no drawing work (the callers
+// clear marks on the board only, so these would count again in every later pass) and leave the pass's
+// scratch values alone. Cells beyond 30 lie in front of the board, where no picture reaches.
+void repaintMarksBehindBoard(DrawContext& c, const PassArgs& a) {
+    const MarginGrid<std::uint8_t>& redraw = c.s.grids.redraw;
+    for (int y = redraw.kYLo; y <= kLastCell; ++y) {
+        for (int x = redraw.kXLo; x <= kLastCell; ++x) {
+            if ((x >= 0 && y >= 0) || redraw.get(x, y) != 1) continue;
+            putPicture(c, slot::kBlack, cellLeftFor(a, x, y), flatTopFor(a, x, y), a.w, a.h);
+        }
+    }
 }
 
 }  // namespace
@@ -102,6 +122,7 @@ void DrawTiles(DrawContext& c, const PassArgs& a) {
 }
 
 void DrawTiles32(DrawContext& c, const PassArgs& a) {
+    repaintMarksBehindBoard(c, a);
     for (int y = 0; y <= kLastCell; ++y) {
         for (int x = 0; x <= kLastCell; ++x) {
             c.s.drawCellY = y;

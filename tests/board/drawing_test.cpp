@@ -72,6 +72,29 @@ TEST_F(Passes, FlatPassPaintsOnlyMarkedFlatCells) {
     EXPECT_EQ(canvas.refreshes, 0);
 }
 
+// A removal at the edge of the square marks cells behind the board, where the tall pictures of the outer
+// cells reach: the flat pass paints them black, as a fresh board shows them, without counting them as
+// cells of the board.
+TEST_F(Passes, FlatPassPaintsMarkedCellsBehindTheBoardBlack) {
+    const struct {
+        int x, y;
+    } behind[] = {{-1, 5}, {4, -2}, {-1, -1}, {-1, 30}};
+    for (const auto& b : behind) s->grids.redraw.set(b.x, b.y, 1);
+    s->grids.redraw.set(-2, 4, 0);
+    s->grids.redraw.set(31, 2, 1);  // in front of the board: never drawn
+    s->drawLeft = -7;
+    s->drawTop = -9;
+    DrawTiles32(c);
+    EXPECT_EQ(canvas.image().transfersIn(), 8u);
+    for (const auto& b : behind) EXPECT_EQ(groundTop(b.x, b.y), slotColour(slot::kBlack)) << b.x << "," << b.y;
+    EXPECT_EQ(groundTop(-2, 4), toolkit::kBlack) << "unmarked";
+    EXPECT_EQ(s->drawLoad, 0);
+    EXPECT_EQ(s->drawLeft, -7) << "the scratch values belong to the board's cells";
+    EXPECT_EQ(s->drawTop, -9);
+    EXPECT_EQ(s->drawCellX, kLastCell);
+    EXPECT_EQ(s->drawCellY, kLastCell);
+}
+
 TEST_F(Passes, TallPassDrawsEveryTallCellOnceWhateverItsMark) {
     setTall(3, 4, slot::kMarket1);   // mark never set
     setTall(7, 7, slot::kChurch1);
