@@ -23,7 +23,7 @@ constexpr int kHouse = 1, kMarket = 2, kSchool = 3, kTavern = 4, kChurch = 5, kD
 }
 
 struct DemolitionTest : GameFormTest {
-    DemolitionTest() { begin(15, mapSideFor(15)); }  // open play, map side 24: the square 3..27
+    DemolitionTest() { begin(15, menuMapSide(15)); }  // open play, map side 24: the square 3..27
 
     // A new game of `mission` on a map of side `mapSide`, cleared, with money, every tool unlocked and
     // the Demolish tool chosen.
