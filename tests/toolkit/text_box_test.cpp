@@ -2,6 +2,7 @@
 // take no typing (no focus, disabled, hidden).
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -31,6 +32,23 @@ struct TextBoxFixture : ::testing::Test {
                                  })};
     void SetUp() override { form.show(); }
     toolkit::TextBox& name() { return form.textBox("txtsavename"); }
+
+    // One editing step: a key (None: no key), then what is typed after it, and the text and caret after both.
+    struct Step {
+        Key key;
+        const char* typed;
+        const char* text;
+        int caret;
+    };
+    void edit(std::initializer_list<Step> steps) {
+        h.click(form, "txtsavename");
+        for (const Step& s : steps) {
+            if (s.key != Key::None) h.key(s.key);
+            if (*s.typed) h.type(s.typed);
+            EXPECT_EQ(name().text(), s.text) << s.typed;
+            EXPECT_EQ(name().selStart(), s.caret) << s.text;
+        }
+    }
 };
 
 TEST_F(TextBoxFixture, TypingReachesABoxOnlyAfterAPressOnIt) {
@@ -55,25 +73,12 @@ TEST_F(TextBoxFixture, TypingReachesABoxOnlyAfterAPressOnIt) {
 }
 
 TEST_F(TextBoxFixture, EditingKeysMoveTheCaretAndTakeCharactersOut) {
-    h.click(form, "txtsavename");
-    struct Step {
-        Key key;
-        const char* typed;  // typed after the key
-        const char* text;
-        int caret;
-    };
-    const Step steps[] = {
+    edit({
         {Key::None, "mytwn", "mytwn", 5},   {Key::Left, "", "mytwn", 4},   {Key::Left, "o", "mytown", 4},
         {Key::Home, "", "mytown", 0},       {Key::Delete, "", "ytown", 0}, {Key::Backspace, "", "ytown", 0},
         {Key::End, "", "ytown", 5},         {Key::Right, "", "ytown", 5},  {Key::Backspace, "", "ytow", 4},
         {Key::Return, "", "ytow", 4},       {Key::Home, "m", "mytow", 1},  {Key::End, "n.sav", "mytown.sav", 10},
-    };
-    for (const Step& s : steps) {
-        if (s.key != Key::None) h.key(s.key);
-        if (*s.typed) h.type(s.typed);
-        EXPECT_EQ(name().text(), s.text) << s.typed;
-        EXPECT_EQ(name().selStart(), s.caret) << s.text;
-    }
+    });
 }
 
 // Typing is UTF-8: every character but a control character goes in whole, and the caret counts characters
@@ -110,14 +115,7 @@ TEST_F(TextBoxFixture, TypedCharactersOfAnyScriptAreTakenAndControlsAndMalformed
 }
 
 TEST_F(TextBoxFixture, EditingKeysTakeAndPassWholeCharacters) {
-    h.click(form, "txtsavename");
-    struct Step {
-        Key key;
-        const char* typed;  // typed after the key
-        const char* text;
-        int caret;
-    };
-    const Step steps[] = {
+    edit({
         {Key::None, "aü町🏠b", "aü町🏠b", 5},
         {Key::Left, "", "aü町🏠b", 4},
         {Key::Left, "", "aü町🏠b", 3},
@@ -131,13 +129,7 @@ TEST_F(TextBoxFixture, EditingKeysTakeAndPassWholeCharacters) {
         {Key::End, "", "aéb", 3},
         {Key::Left, "", "aéb", 2},
         {Key::Backspace, "町", "a町b", 2},
-    };
-    for (const Step& s : steps) {
-        if (s.key != Key::None) h.key(s.key);
-        if (*s.typed) h.type(s.typed);
-        EXPECT_EQ(name().text(), s.text) << s.caret;
-        EXPECT_EQ(name().selStart(), s.caret) << s.text;
-    }
+    });
 }
 
 // A character the font lacks is drawn as the font's missing-glyph mark, in every font of the game, and
