@@ -1,0 +1,155 @@
+#pragma once
+// A game on the largest map, with tall objects at the edges and corners of its square, one cell from every
+// edge of the board: their tall pictures reach one row step above their cells, over the black behind the
+// board. The board picture is compared with the same state drawn afresh, as a game set up on it draws it.
+
+#include "tests/demolition/demolition_fixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace game::testing {
+
+inline constexpr int kLargestSide = 28;  // the square 1..29: one cell from every edge of the board
+
+// Where the pictures of two boards differ: how many pixels, and the box around them.
+struct PictureDifference {
+    int pixels = 0;
+    int left = 0, top = 0, right = -1, bottom = -1;
+
+    static PictureDifference between(const toolkit::Picture& a, const toolkit::Picture& b) {
+        PictureDifference d;
+        d.left = a.width();
+        d.top = a.height();
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                if (a.at(x, y) == b.at(x, y)) continue;
+                ++d.pixels;
+                d.left = std::min(d.left, x);
+                d.right = std::max(d.right, x);
+                d.top = std::min(d.top, y);
+                d.bottom = std::max(d.bottom, y);
+            }
+        }
+        return d;
+    }
+    std::string describe() const {
+        std::ostringstream out;
+        out << pixels << " pixels differ";
+        if (pixels > 0) out << " within " << left << ".." << right << " x " << top << ".." << bottom;
+        return out.str();
+    }
+};
+
+struct Kind {
+    const char* name;
+    int tool;
+    int side;
+    bool apartment;  // a residence lifted to an apartment by the services beside it
+};
+inline constexpr Kind kChurch{"church", tool::kChurch, 2, false};
+inline constexpr Kind kTallKinds[] = {
+    {"market", tool::kMarket, 2, false}, {"school", tool::kSchool, 2, false},
+    {"tavern", tool::kTavern, 2, false}, kChurch,
+    {"doctor", tool::kDoctor, 1, false}, {"apartment", tool::kHouse, 2, true},
+};
+
+// A place on the board by the square's edges: each coordinate at its first anchor, its last, or midway.
+enum class Along { First, Middle, Last };
+struct Place {
+    const char* name;
+    Along x, y;
+};
+inline constexpr Place kEdgePlaces[] = {
+    {"top corner", Along::First, Along::First},     {"upper right edge", Along::Middle, Along::First},
+    {"right corner", Along::Last, Along::First},    {"upper left edge", Along::First, Along::Middle},
+    {"left corner", Along::First, Along::Last},     {"lower right edge", Along::Last, Along::Middle},
+    {"lower left edge", Along::Middle, Along::Last}, {"bottom corner", Along::Last, Along::Last},
+};
+
+struct EdgeBoardTest : DemolitionTest {
+    static constexpr int kWindowMiddleX = 400, kWindowMiddleY = 300;
+    static constexpr int kApartmentTaxRate = 0;  // three services then lift a residence to an apartment
+
+    // The state as it stands, drawn on a black picture as a game set up on it draws its board: the full
+    // pass, the flat pass over every cell, then the decorations and the tall cells.
+    toolkit::Picture freshBoard() {
+        auto state = std::make_unique<GameState>(s());
+        FakeCanvas canvas;
+        DrawContext c{*state, boardPictures(), canvas, handOver.missionNo};
+        DrawTiles(c);
+        markAll(*state, kBoardCells, 1);
+        DrawTiles32(c);
+        DrawTiles2(c);
+        return canvas.image();
+    }
+    PictureDifference fromFresh() { return PictureDifference::between(board(), freshBoard()); }
+
+    // A press on cell (x, y) after scrolling the board, as the screen edges do, to bring it to the middle
+    // of the window.
+    void pressInView(int x, int y) {
+        toolkit::PictureBox& picture = game.picture("picScroll");
+        const test_support::LocalPoint at = inCell(x, y);
+        const int left = kWindowMiddleX - at.x, top = kWindowMiddleY - at.y;
+        s().scrollX += picture.left() - left;
+        s().scrollY += picture.top() - top;
+        picture.move(left, top);
+        pressCell(x, y);
+    }
+
+    // A click on the view label `index`.
+    void chooseView(int index) { h.click(game, "seer", index); }
+
+    static int coordinate(Along a, const BuildableSquare& sq, int side) {
+        switch (a) {
+            case Along::First: return sq.lo;
+            case Along::Middle: return (sq.lo + sq.lastAnchor(side)) / 2;
+            case Along::Last: return sq.lastAnchor(side);
+        }
+        return sq.lo;
+    }
+    // The first cell of an object of `kind` at `place` on the largest square.
+    static std::pair<int, int> cellAt(const Kind& kind, const Place& place) {
+        const BuildableSquare sq = BuildableSquare::of(kLargestSide);
+        return {coordinate(place.x, sq, kind.side), coordinate(place.y, sq, kind.side)};
+    }
+    static std::string nameOf(const Kind& kind, const Place& place) {
+        const auto [x, y] = cellAt(kind, place);
+        return std::string(kind.name) + " at the " + place.name + " (" + std::to_string(x) + "," +
+               std::to_string(y) + ")";
+    }
+
+    // The object of `kind` at (x, y) with a street on its side toward the middle of the board; for an
+    // apartment the street has a tavern, a market and a school beside the residence.
+    void placeWithStreet(const Kind& kind, int x, int y) {
+        const int streetY = y < kBoardCells / 2 ? y + kind.side : y - 1;
+        const int step = x < kBoardCells / 2 ? 2 : -2;
+        const int far = kind.apartment ? x + 4 * step : x;
+        roadRow(streetY, std::min(x, far), std::max(x, far) + 1);
+        place(kind.tool, x, y);
+        if (!kind.apartment) return;
+        s().taxRate = kApartmentTaxRate;
+        place(tool::kTavern, x + step, y);  // the nearest: the smallest area
+        place(tool::kMarket, x + 2 * step, y);
+        place(tool::kSchool, x + 3 * step, y);
+    }
+
+    // A new game of open play on the largest map with only the object of `kind` at `place` and its street,
+    // settled as play leaves it. A new game clears the repaint marks on the board only: those behind it are
+    // cleared too, as in the first game after the program starts, so no case leans on an earlier one's.
+    void beginWith(const Kind& kind, const Place& place) {
+        game.unload();
+        begin(mission::kOpenPlay, kLargestSide);
+        MarginGrid<std::uint8_t>& redraw = s().grids.redraw;
+        redraw.fill(redraw.kXLo, redraw.kXHi, redraw.kYLo, redraw.kYHi, 0);
+        const auto [x, y] = cellAt(kind, place);
+        placeWithStreet(kind, x, y);
+        settle();
+    }
+};
+
+}  // namespace game::testing
