@@ -40,7 +40,21 @@ void clearServiceLayers(GameState& s, int kind) {
     }
 }
 
+// The cells behind a cell that its tall picture reaches over, one row step above its ground.
+struct Offset {
+    int dx, dy;
+};
+constexpr Offset kUnderTallPicture[] = {{0, -1}, {-1, 0}, {-1, -1}, {-1, -2}, {-2, -1}, {-2, -2}};
+
+// The repaint marks every cell of the board; a fallen tall picture marks the cells it reached over as well,
+// which behind the square's outer cells lie behind the board, where the flat pass paints them black.
+void markUnderTallPicture(BoardGrids& g, int x, int y) {
+    if (g.tallTile.get(x, y) != 1) return;
+    for (const Offset& o : kUnderTallPicture) g.redraw.set(x + o.dx, y + o.dy, 1);
+}
+
 void clearCell(BoardGrids& g, int x, int y) {
+    markUnderTallPicture(g, x, y);
     g.cellCode.set(x, y, code::kEmpty);
     g.tallTile.set(x, y, 0);
     g.tileImg.set(x, y, static_cast<std::int16_t>(slot::kGrass));
