@@ -64,10 +64,11 @@ void drawCell(DrawContext& c, int picture, int left, int top, int w, int h) {
 
 // The cells behind the board (X or Y below 0) have no picture of their own and are black on a fresh
 // board: the background, or the black outer row and column that the full pass leaves one row step up.
-// The tall pictures of the square's outer cells reach over them and a removal there marks them; a marked
-// one is painted black again. They are no cells of the board: they count no drawing work (the callers
-// clear marks on the board only, so these would count again in every later pass) and leave the pass's
-// scratch values alone. Cells beyond 30 lie in front of the board, where no picture reaches.
+// The tall pictures of the square's outer cells reach over them; a removal there, a fall in the earthquake
+// or an access view that flattens such a picture marks them, and a marked one is painted black again. They
+// are no cells of the board: they count no drawing work (the callers clear marks on the board only, so
+// these would count again in every later pass) and leave the pass's scratch values alone. Cells beyond 30
+// lie in front of the board, where no picture reaches.
 void repaintMarksBehindBoard(DrawContext& c, const PassArgs& a) {
     const MarginGrid<std::uint8_t>& redraw = c.s.grids.redraw;
     for (int y = redraw.kYLo; y <= kLastCell; ++y) {

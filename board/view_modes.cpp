@@ -19,6 +19,9 @@ namespace {
 
 // The views sweep cells 0..31 on both axes and clear the repaint marks over the same range.
 constexpr int kSweepLast = kBoardCells;
+// An access view's sweep begins behind the board, where there is only land, as far as a tall picture reaches
+// behind its own cell: the tall pictures of the square's outer cells reach over the black there.
+constexpr int kAccessSweepFirst = -2;
 
 constexpr int kNormalView = 0;
 constexpr int kLegendLeft = 100;
@@ -154,8 +157,8 @@ void showAccessPicture(BoardGrids& g, int kind, int x, int y) {
 
 void showAccessView(GameState& s, int kind) {
     MarkTallTiles(s.grids);
-    for (int y = 0; y <= kSweepLast; ++y)
-        for (int x = 0; x <= kSweepLast; ++x) showAccessPicture(s.grids, kind, x, y);
+    for (int y = kAccessSweepFirst; y <= kSweepLast; ++y)
+        for (int x = kAccessSweepFirst; x <= kSweepLast; ++x) showAccessPicture(s.grids, kind, x, y);
 }
 
 }  // namespace
