@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -11,21 +12,33 @@
 namespace toolkit {
 namespace {
 
+// Positions and sizes are clipped in 64 bits, where no sum or difference of two ints can overflow; what is
+// left inside both pictures fits an int again.
+using Wide = std::int64_t;
+
 // The rectangle both pictures can take part in, after clipping to the source and the destination.
 struct Span {
     int dx, dy, sx, sy, w, h;
     bool empty() const { return w <= 0 || h <= 0; }
 };
 
+// One axis of a transfer: `length` pixels from `to` in a destination `toLimit` wide, from `from` in a source
+// `fromLimit` wide. Returns the clipped length and moves both starts inside their pictures.
+Wide clipAxis(Wide& to, Wide toLimit, Wide& from, Wide fromLimit, Wide length) {
+    // Clip the near edge against both pictures, shifting the other side by the same amount.
+    const Wide cut = std::max({Wide{0}, -to, -from});
+    to += cut;
+    from += cut;
+    return std::min({length - cut, toLimit - to, fromLimit - from});
+}
+
 Span clip(const Picture& dst, int dx, int dy, int w, int h, const Picture& src, int sx, int sy) {
-    // Clip the left/top edges against both pictures, shifting the other side by the same amount.
-    const int cutX = std::max({0, -dx, -sx});
-    const int cutY = std::max({0, -dy, -sy});
-    dx += cutX; sx += cutX; w -= cutX;
-    dy += cutY; sy += cutY; h -= cutY;
-    w = std::min({w, dst.width() - dx, src.width() - sx});
-    h = std::min({h, dst.height() - dy, src.height() - sy});
-    return {dx, dy, sx, sy, w, h};
+    Wide toX = dx, toY = dy, fromX = sx, fromY = sy;
+    const Wide width = clipAxis(toX, dst.width(), fromX, src.width(), w);
+    const Wide height = clipAxis(toY, dst.height(), fromY, src.height(), h);
+    if (width <= 0 || height <= 0) return {};
+    return {static_cast<int>(toX),   static_cast<int>(toY),   static_cast<int>(fromX),
+            static_cast<int>(fromY), static_cast<int>(width), static_cast<int>(height)};
 }
 
 // The block loops: h rows of w pixels, each row `dStride` (`sStride`) pixels after the one before, found
@@ -114,42 +127,44 @@ void transfer(Picture& dst, const Picture& src, const Span& s, RasterOp op) {
 // Nearest-pixel scaling of `size` source pixels onto `span` destination pixels, starting at `first`: the
 // source pixel of destination step i is first + i * size / span, never less than the one of step i - 1.
 struct Scale {
-    int first, size, span;
-    int at(int i) const { return first + static_cast<int>(static_cast<long long>(i) * size / span); }
+    Wide first, size, span;
+    Wide at(Wide i) const { return first + i * size / span; }
 };
 
 // The steps 0..span-1 whose destination lies in 0..dstLimit-1 when step 0 lies at `start`, and whose
 // source lies in 0..srcLimit-1, as [begin, end).
 struct Steps {
-    int begin, end;
+    Wide begin, end;
 };
-Steps stepsInside(const Scale& scale, int start, int dstLimit, int srcLimit) {
-    Steps s{std::max(0, -start), std::min(scale.span, dstLimit - start)};
+Steps stepsInside(const Scale& scale, Wide start, Wide dstLimit, Wide srcLimit) {
+    Steps s{std::max(Wide{0}, -start), std::min(scale.span, dstLimit - start)};
     while (s.begin < s.end && scale.at(s.begin) < 0) ++s.begin;
     while (s.end > s.begin && scale.at(s.end - 1) >= srcLimit) --s.end;
     return s;
 }
 
 // Each destination row takes its source row gathered through the column table, then combined as a plain
-// row; consecutive rows from the same source row gather it once.
+// row; consecutive rows from the same source row gather it once. Every step taken lies inside both
+// pictures, so its positions fit an int.
 void stretch(Picture& dst, int dx, int dy, const Picture& src, const Scale& across, const Scale& down,
              RasterOp op) {
     const Steps columns = stepsInside(across, dx, dst.width(), src.width());
     const Steps rows = stepsInside(down, dy, dst.height(), src.height());
     if (columns.begin >= columns.end || rows.begin >= rows.end) return;
-    const int n = columns.end - columns.begin;
+    const int n = static_cast<int>(columns.end - columns.begin);
+    const int firstX = static_cast<int>(dx + columns.begin);
     std::vector<int> sourceColumn(n);
-    for (int i = 0; i < n; ++i) sourceColumn[i] = across.at(columns.begin + i);
+    for (int i = 0; i < n; ++i) sourceColumn[i] = static_cast<int>(across.at(columns.begin + i));
     std::vector<Pixel> gathered(n);
     int gatheredRow = -1;
-    for (int y = rows.begin; y < rows.end; ++y) {
-        const int srcY = down.at(y);
+    for (Wide step = rows.begin; step < rows.end; ++step) {
+        const int srcY = static_cast<int>(down.at(step));
         if (srcY != gatheredRow) {
             const Pixel* from = src.row(srcY);
             for (int i = 0; i < n; ++i) gathered[i] = from[sourceColumn[i]];
             gatheredRow = srcY;
         }
-        combine(op, dst.row(dy + y) + dx + columns.begin, 0, gathered.data(), 0, n, 1);
+        combine(op, dst.row(static_cast<int>(dy + step)) + firstX, 0, gathered.data(), 0, n, 1);
     }
 }
 

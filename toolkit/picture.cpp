@@ -12,11 +12,13 @@ Picture::Picture(int width, int height, Pixel fill)
 void Picture::fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
 
 void Picture::fillRect(int x, int y, int w, int h, Pixel p) {
-    const int x0 = std::max(x, 0);
-    const int y0 = std::max(y, 0);
-    const int x1 = std::min(x + w, width_);
-    const int y1 = std::min(y + h, height_);
-    for (int yy = y0; yy < y1; ++yy) std::fill(row(yy) + x0, row(yy) + std::max(x0, x1), p);
+    // The far edges are summed in 64 bits, where no position and size can overflow, and each edge is held
+    // inside the picture before it is narrowed again.
+    const int x0 = std::clamp(x, 0, width_);
+    const int y0 = std::clamp(y, 0, height_);
+    const int x1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{x} + w, x0, width_));
+    const int y1 = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{y} + h, y0, height_));
+    for (int yy = y0; yy < y1; ++yy) std::fill(row(yy) + x0, row(yy) + x1, p);
 }
 
 void Picture::resize(int width, int height, Pixel fill) {

@@ -1,10 +1,13 @@
 // Block transfers, plain and stretched, against a pixel-by-pixel model of what they must do: every
 // operation, blocks of widths that do not fill a whole register of pixels, blocks clipped at every edge of
-// both pictures, scaling up and down, and a picture transferred onto itself. Each case runs with every form
-// of the block loops the build holds, not only the one this processor would pick.
+// both pictures, scaling up and down, blocks at the ends of the int range, and a picture transferred onto
+// itself. Each case runs with every form of the block loops the build holds, not only the one this processor
+// would pick. Filled rectangles are clipped the same way.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -46,17 +49,19 @@ Pixel apply(RasterOp op, Pixel d, Pixel s) {
 }
 
 // Destination pixel (dx + i, dy + j) of the dw x dh block takes source pixel (sx + i * sw / dw,
-// sy + j * sh / dh) where both lie inside their pictures; every other pixel stays.
+// sy + j * sh / dh) where both lie inside their pictures; every other pixel stays. Worked out for each
+// destination pixel in 64 bits, so it holds for blocks anywhere and of any size.
 Picture modelStretch(Picture dst, int dx, int dy, int dw, int dh, const Picture& src, int sx, int sy, int sw,
                      int sh, RasterOp op) {
+    using Wide = std::int64_t;
     const Picture before = src;
-    for (int j = 0; j < dh; ++j) {
-        for (int i = 0; i < dw; ++i) {
-            const int x = dx + i, y = dy + j;
-            const int fromX = sx + static_cast<int>(static_cast<long long>(i) * sw / dw);
-            const int fromY = sy + static_cast<int>(static_cast<long long>(j) * sh / dh);
-            if (dst.contains(x, y) && before.contains(fromX, fromY))
-                dst.set(x, y, apply(op, dst.at(x, y), before.at(fromX, fromY)));
+    for (int y = 0; y < dst.height(); ++y) {
+        for (int x = 0; x < dst.width(); ++x) {
+            const Wide i = Wide{x} - dx, j = Wide{y} - dy;
+            if (i < 0 || i >= dw || j < 0 || j >= dh) continue;
+            const Wide fromX = sx + i * sw / dw, fromY = sy + j * sh / dh;
+            if (fromX >= 0 && fromX < before.width() && fromY >= 0 && fromY < before.height())
+                dst.set(x, y, apply(op, dst.at(x, y), before.at(static_cast<int>(fromX), static_cast<int>(fromY))));
         }
     }
     return dst;
@@ -151,6 +156,58 @@ TEST_P(Transfer, APictureOntoItselfReadsItsPixelsAsTheyWere) {
         toolkit::stretchBlt(stretched, 0, 0, 24, 16, stretched, 4, 4, 12, 8, op);
         EXPECT_TRUE(stretched == modelStretch(start, 0, 0, 24, 16, start, 4, 4, 12, 8, op))
             << name(op) << " stretched";
+    }
+}
+
+// Positions and sizes at the ends of the int range: the clipping must neither overflow nor let a transfer
+// reach outside its pictures (AddressSanitizer watches the latter), and what it transfers still matches the
+// model. Every combination of the values below, on each axis.
+TEST_P(Transfer, BlocksAtTheLimitsOfTheIntRangeMatchTheModel) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const int places[] = {kMin, kMin + 1, -3, 0, 2, kMax - 1, kMax};
+    const int sizes[] = {kMin, -1, 0, 3, kMax - 1, kMax};
+    const Picture src = patterned(7, 5, 13);
+    const Picture start = patterned(9, 6, 17);
+    for (const RasterOp op : kOps) {
+        for (const int d : places) {
+            for (const int s : places) {
+                for (const int size : sizes) {
+                    Picture plain = start;
+                    toolkit::bitBlt(plain, d, s, size, size, src, s, d, op);
+                    EXPECT_TRUE(plain == modelStretch(start, d, s, size, size, src, s, d, size, size, op))
+                        << name(op) << " plain: place " << d << ", " << s << ", size " << size;
+                    for (const int other : sizes) {
+                        Picture stretched = start;
+                        toolkit::stretchBlt(stretched, d, s, size, other, src, s, d, other, size, op);
+                        EXPECT_TRUE(stretched == modelStretch(start, d, s, size, other, src, s, d, other, size, op))
+                            << name(op) << " stretched: place " << d << ", " << s << ", sizes " << size << ", "
+                            << other;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A filled rectangle is clipped to its picture as a transfer is, wherever it lies and whatever its size.
+TEST(FilledRectangle, AtTheLimitsOfTheIntRangeFillsWhatLiesInsideThePicture) {
+    using Wide = std::int64_t;
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    const int places[] = {kMin, -3, 0, 2, kMax};
+    const int sizes[] = {kMin, -1, 0, 3, kMax};
+    const Picture start = patterned(9, 6, 19);
+    for (const int x : places) {
+        for (const int size : sizes) {
+            Picture filled = start;
+            filled.fillRect(x, 1, size, 2, toolkit::kWhite);
+            Picture model = start;
+            for (int px = 0; px < model.width(); ++px) {
+                if (px < x || px >= Wide{x} + size) continue;
+                model.set(px, 1, toolkit::kWhite);
+                model.set(px, 2, toolkit::kWhite);
+            }
+            EXPECT_TRUE(filled == model) << "x " << x << ", width " << size;
+        }
     }
 }
 
