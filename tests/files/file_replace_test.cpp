@@ -1,7 +1,9 @@
 // Replacing one of the game's files: the whole text or nothing, with the system's reason on a failure, no
-// new file left behind, the old file's permissions and links kept, and the start-up clean-up of the new
-// files that a killed write leaves.
+// new file left behind, the old file's permissions and links kept, and the clean-up of the new files that a
+// killed write leaves.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -312,31 +314,118 @@ TEST(FileReplace, TheCleanUpRemovesWhatAKilledWriteLeft) {
     EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{"town.sav"});
 }
 
+using Links = std::vector<std::pair<std::string, std::string>>;  // each link's name, then what it names
+
+// Whatever number a new file's name carries (process ids start again after a restart, so the one of the
+// program that wrote it may now be another's, or this one's), the clean-up removes it when no writer holds
+// it. Only regular files are the game's new files: a folder, a pipe (not waited on) and a link (not
+// followed) stay.
 TEST(FileReplace, TheCleanUpRemovesOnlyTheGamesOwnNewFiles) {
     const ScratchFolder folder("clean_up");
-    const std::set<std::string> kept = {"town.sav",          "config.dat",          ".hamlet-new-12-3.sav",
-                                        ".hamlet-new-12-x",  ".hamlet-new-12",      "x.hamlet-new-12-3",
-                                        ".hamlet-new-",      ".hamlet-new--"};
+    std::set<std::string> kept = {"town.sav",         "config.dat",     ".hamlet-new-12-3.sav",
+                                  ".hamlet-new-12-x", ".hamlet-new-12", "x.hamlet-new-12-3",
+                                  ".hamlet-new-",     ".hamlet-new--"};
     for (const std::string& name : kept) putFile(folder.file(name), "x");
-    fs::create_directory(folder.file(".hamlet-new-5-6"));  // a folder, never one of the game's new files
-    for (const std::string& stale : {newFileNameOf(pidThatDoesNotRun()), std::string(".hamlet-new-4194304-0")})
+    const std::string folderName = ".hamlet-new-5-6", pipeName = ".hamlet-new-7-0", linkName = ".hamlet-new-8-0";
+    fs::create_directory(folder.file(folderName));
+    ASSERT_EQ(::mkfifo(folder.file(pipeName).c_str(), 0666), 0);
+    fs::create_symlink("town.sav", folder.file(linkName));
+    kept.insert({folderName, pipeName, linkName});
+    for (const std::string& stale : {newFileNameOf(pidThatDoesNotRun()), newFileNameOf(1), newFileNameOf(::getpid()),
+                                     std::string(".hamlet-new-4194304-0")})
         putFile(folder.file(stale), "x");
 
     platform::removeStaleReplacements(folder.string());
-    std::set<std::string> expected = kept;
-    expected.insert(".hamlet-new-5-6");
-    EXPECT_EQ(namesIn(folder.string()), expected);
+    EXPECT_EQ(namesIn(folder.string()), kept);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file(linkName))));
 }
 
-// A second copy of the game started in the same folder leaves alone the file the first is writing.
-TEST(FileReplace, TheCleanUpLeavesTheNewFilesOfRunningPrograms) {
-    const ScratchFolder folder("clean_up_running");
-    const std::string running = newFileNameOf(::getpid());
-    putFile(folder.file(running), "x");
-    putFile(folder.file(newFileNameOf(pidThatDoesNotRun())), "x");
+// Holds an exclusive flock on a file until it goes, as a writer holds its new file: through another open
+// file description of this process, or from a child process.
+class LockHolder {
+public:
+    LockHolder(const std::string& path, bool fromChild) {
+        if (!fromChild) {
+            fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+            return;
+        }
+        int ready[2], release[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(release), 0);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            const char locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            char released = 0;
+            if (::write(ready[1], &locked, 1) != 1) ::_exit(EXIT_FAILURE);
+            ::_exit(::read(release[0], &released, 1) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);  // 0: the test let go
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        char locked = 0;
+        EXPECT_EQ(::read(ready[0], &locked, 1), 1);
+        EXPECT_TRUE(locked);
+        ::close(ready[0]);
+        fd_ = release[1];
+    }
+    ~LockHolder() {
+        ::close(fd_);
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
 
-    platform::removeStaleReplacements(folder.string());
-    EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{running});
+private:
+    int fd_ = -1;  // the locked file, or the pipe whose closing lets the child go
+    pid_t child_ = 0;
+};
+
+// A new file that a writer holds stays, whatever number its name carries: a second copy of the game started
+// in the same folder, or saving into it, leaves alone the file the first is writing. Once let go it goes.
+TEST(FileReplace, TheCleanUpLeavesANewFileThatAWriterHolds) {
+    for (const bool fromChild : {false, true}) {
+        SCOPED_TRACE(fromChild ? "held by another process" : "held through another open file description");
+        const ScratchFolder folder("clean_up_held");
+        const std::string held = newFileNameOf(pidThatDoesNotRun());
+        putFile(folder.file(held), "x");
+        {
+            const LockHolder holder(folder.file(held), fromChild);
+            platform::removeStaleReplacements(folder.string());
+            const platform::WriteResult result = platform::replaceFile(folder.file("town.sav"), kText);
+            EXPECT_TRUE(result) << result.error.message();
+            EXPECT_EQ(namesIn(folder.string()), (std::set<std::string>{held, "town.sav"}));
+        }
+        platform::removeStaleReplacements(folder.string());
+        EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{"town.sav"});
+    }
+}
+
+// What a killed save left in the folder it wrote into goes with the next save there, also when that folder
+// is one a link leads to, where the start's clean-up never looks.
+TEST(FileReplace, ASaveRemovesTheLeftoversInTheFolderItWritesInto) {
+    struct Case {
+        const char* what;
+        Links links;
+        std::string written;  // the folder the file is in
+    };
+    const Case cases[] = {
+        {"a plain save", {}, "game"},
+        {"a save through a link", {{"game/town.sav", "../synced/town.sav"}}, "synced"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("clean_up_on_save");
+        for (const char* sub : {"game", "synced"}) fs::create_directory(folder.file(sub));
+        for (const auto& [link, named] : c.links) fs::create_symlink(named, folder.file(link));
+        putFile(folder.file(c.written + "/" + newFileNameOf(pidThatDoesNotRun())), "x");
+
+        const platform::WriteResult result = platform::replaceFile(folder.file("game/town.sav"), kText);
+        EXPECT_TRUE(result) << result.error.message();
+        EXPECT_EQ(namesIn(folder.file(c.written)), std::set<std::string>{"town.sav"});
+    }
 }
 
 }  // namespace
