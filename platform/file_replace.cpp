@@ -5,142 +5,136 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
-#include <filesystem>
+#include <deque>
 #include <optional>
-#include <vector>
+#include <tuple>
 
-#include "platform/files.h"
+#include "platform/descriptor.h"
+#include "platform/new_file.h"
 
 namespace platform {
 
 namespace {
 
-// New files are named <prefix><process id>-<count>: short, so that they never make a long name too long,
-// unique among running programs, and recognisable as the game's own.
-constexpr std::string_view kNewFilePrefix = ".hamlet-new-";
-constexpr int kNameAttempts = 100;  // names a dead program left behind are passed over
-constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
-constexpr mode_t kPermissionBits = 0777;  // what a replaced file hands on; never set-id bits
-constexpr int kMaxLinks = 40;  // links followed from a name to its file, as many as the system follows
+constexpr mode_t kPermissionBits = 0777;  // what a replaced file hands on; never set-id or sticky bits
+constexpr int kMaxLinks = 40;  // links followed for one name, as many as the system follows
+constexpr uid_t kSameOwner = static_cast<uid_t>(-1);  // for fchown: leave the owner as it is
+constexpr gid_t kSameGroup = static_cast<gid_t>(-1);  // for fchown: leave the group as it is
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code errorOf(std::errc code) { return std::make_error_code(code); }
 
-std::string folderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+// Where a name ends once its links are followed: the folder (a descriptor that only names it, O_PATH), the
+// last part of the name in it, and the status of what has that name there, if anything does.
+struct Destination {
+    Descriptor folder;
+    std::string name;
+    std::optional<struct stat> status;
+};
+
+Descriptor openFolder(int at, const char* name) {
+    return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-bool allDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
-
-bool isNewFileName(std::string_view name) {
-    if (!name.starts_with(kNewFilePrefix)) return false;
-    name.remove_prefix(kNewFilePrefix.size());
-    const auto dash = name.find('-');
-    return dash != std::string_view::npos && allDigits(name.substr(0, dash)) && allDigits(name.substr(dash + 1));
-}
-
-// The process id in a new file's name; 0 when no process could have it.
-pid_t writerOf(std::string_view newFileName) {
-    newFileName.remove_prefix(kNewFilePrefix.size());
-    pid_t pid = 0;
-    const char* const end = newFileName.data() + newFileName.size();
-    return std::from_chars(newFileName.data(), end, pid).ec == std::errc{} ? pid : 0;
-}
-
-// Whether the program that named a new file still runs, and may be writing it. A process of another user
-// runs too (EPERM); only ESRCH says that none has the id.
-bool writerRuns(std::string_view newFileName) {
-    const pid_t pid = writerOf(newFileName);
-    return pid > 0 && (::kill(pid, 0) == 0 || errno != ESRCH);
-}
-
-// What the link at `path` names, as a path: one that is not absolute counts from the link's own folder.
-std::string linkTarget(const std::string& path, std::error_code& error) {
-    char named[PATH_MAX];
-    const ssize_t length = ::readlink(path.c_str(), named, sizeof named);
-    if (length < 0) {
-        error = lastError();
-        return {};
+// Puts the parts of `path` (between its slashes) in front of `parts`, in their order. A path that ends in a
+// slash names a folder, so it ends in "." here, as "/" does.
+void putInFront(std::deque<std::string>& parts, const std::string& path) {
+    if (path.ends_with('/')) parts.emplace_front(".");
+    std::size_t end = path.size();
+    while (end > 0) {
+        const std::size_t slash = path.rfind('/', end - 1);
+        const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+        if (begin < end) parts.emplace_front(path, begin, end - begin);
+        if (slash == std::string::npos) break;
+        end = slash;
     }
-    if (static_cast<std::size_t>(length) == sizeof named) {
-        error = std::make_error_code(std::errc::filename_too_long);
-        return {};
-    }
-    const std::string target(named, static_cast<std::size_t>(length));
-    return target.starts_with('/') ? target : joinPath(folderOf(path), target);
 }
 
-// The file that `path` stands for once its links are followed: a link (say into a synced folder) stays a
-// link and the file it names is the one replaced. A link to nothing names the file to make, as writing
-// through it would make it. Anything but a link (or nothing at all) is the file itself.
-std::string followLinks(const std::string& path, std::error_code& error) {
-    std::string file = path;
-    for (int step = 0; step < kMaxLinks; ++step) {
-        struct stat status {};
-        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return file;
-        file = linkTarget(file, error);
-        if (error) return {};
-    }
-    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+// What the link `name` in `folder` holds.
+std::error_code readLink(int folder, const std::string& name, std::string& target) {
+    char text[PATH_MAX];
+    const ssize_t length = ::readlinkat(folder, name.c_str(), text, sizeof text);
+    if (length < 0) return lastError();
+    if (static_cast<std::size_t>(length) == sizeof text) return errorOf(std::errc::filename_too_long);
+    target.assign(text, static_cast<std::size_t>(length));
     return {};
 }
 
-// The status of the regular file at `path`, if there is one to replace.
-std::optional<struct stat> replacedFile(const std::string& path) {
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return status;
+// Follows `path` part by part, as the system does: a link's text continues the name from the folder the
+// link is really in (so "../" in it leaves that folder, whatever way led to it), and at most kMaxLinks links
+// are followed in all. The last part need not be there: a link to nothing names the file to make, as
+// writing through the link would make it. Only folders are opened on the way, and only to name them.
+std::error_code followLinks(const std::string& path, Destination& to) {
+    std::deque<std::string> parts;
+    putInFront(parts, path);
+    Descriptor folder = openFolder(AT_FDCWD, path.starts_with('/') ? "/" : ".");
+    if (!folder) return lastError();
+    for (int links = 0; !parts.empty();) {
+        std::string part = std::move(parts.front());
+        parts.pop_front();
+        struct stat status {};
+        if (::fstatat(folder.get(), part.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno != ENOENT || !parts.empty()) return lastError();
+            to = {std::move(folder), std::move(part), std::nullopt};
+            return {};
+        }
+        if (S_ISLNK(status.st_mode)) {
+            if (++links > kMaxLinks) return errorOf(std::errc::too_many_symbolic_link_levels);
+            std::string target;
+            if (const std::error_code error = readLink(folder.get(), part, target)) return error;
+            if (target.starts_with('/')) folder = openFolder(AT_FDCWD, "/");
+            putInFront(parts, target);
+        } else if (parts.empty()) {
+            to = {std::move(folder), std::move(part), status};
+            return {};
+        } else {
+            folder = openFolder(folder.get(), part.c_str());
+        }
+        if (!folder) return lastError();
+    }
+    return errorOf(std::errc::no_such_file_or_directory);  // an empty name
 }
 
-// A file its owner may not write is kept as it is, whoever runs the game: root, whom the system would let
-// through, is refused too.
-bool ownerMayWrite(const struct stat& file) { return (file.st_mode & S_IWUSR) != 0; }
-
-// The new file is made for its writer alone when it takes another's place, so that no one may open it before
-// it has that file's owner and permissions; otherwise as any new file.
-mode_t creationMode(const std::optional<struct stat>& replaced) {
-    return replaced ? replaced->st_mode & S_IRWXU : kNewFileMode;
+// Why the game does not replace what a name ends in when it is no regular file: a plain file would take the
+// place of a folder, a device, a named pipe or a socket that the player set up there (say config.dat linked
+// to /dev/null, to keep the game from storing it). Where the system refuses to write to such a thing in
+// place, its reason is given: a folder may not be opened for writing ("Is a directory"), nor a socket opened
+// at all ("No such device or address"). A device or a named pipe the system would open and write to, but the
+// game writes its files only as a whole, through a new file, and opening either could wait on whatever is at
+// its other end: for those the game says "Operation not supported".
+std::error_code refusalOf(mode_t kind) {
+    if (S_ISREG(kind)) return {};
+    if (S_ISDIR(kind)) return errorOf(std::errc::is_a_directory);
+    if (S_ISSOCK(kind)) return errorOf(std::errc::no_such_device_or_address);
+    return errorOf(std::errc::not_supported);
 }
 
-// Root gives the new file the replaced one's owner and group. Anyone else may not give a file away, and some
-// file systems keep no owners: the new file then stays the writer's own, which is all the player needs.
+// A file is replaced only where its writer could write it in place, with its own effective user and groups
+// (so not on a file system mounted read-only, nor a program that is running). A file whose owner may not write it
+// is kept as it is, whoever runs the game: root, whom the system would let through, is refused too.
+std::error_code refusalToWrite(const Destination& to) {
+    if ((to.status->st_mode & S_IWUSR) == 0) return errorOf(std::errc::permission_denied);
+    if (::faccessat(to.folder.get(), to.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        return lastError();
+    return {};
+}
+
+// The new file takes the replaced one's owner and its group, each where the writer may give it: root gives
+// both, and a member of the file's group gives the group, which keeps the file shared with the group's other
+// members. One not given is no failure: the writer may not give a file away, nor to a group it is not in,
+// and some file systems keep no owners; the new file is then the writer's own, which is all the player needs.
 void takeOwner(int fd, const struct stat& replaced) {
-    [[maybe_unused]] const bool given = ::fchown(fd, replaced.st_uid, replaced.st_gid) == 0;
+    std::ignore = ::fchown(fd, replaced.st_uid, kSameGroup);
+    std::ignore = ::fchown(fd, kSameOwner, replaced.st_gid);
 }
 
-// The new file takes the replaced one's owner where it may, then its permissions.
+// The new file takes the replaced one's owner and group where it may, then its permissions.
 std::error_code takePermissions(int fd, const struct stat& replaced) {
     takeOwner(fd, replaced);
     if (::fchmod(fd, replaced.st_mode & kPermissionBits) != 0) return lastError();
     return {};
-}
-
-// Makes a new, empty file of the game's own in `folder` with `mode` (less the umask); its path goes to
-// `newPath`. -1 on a failure.
-int openNewFile(const std::string& folder, mode_t mode, std::string& newPath, std::error_code& error) {
-    static unsigned count = 0;
-    const std::string stem = std::string(kNewFilePrefix) + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        newPath = joinPath(folder, stem + std::to_string(count++));
-        const int fd = ::open(newPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) {
-            error = lastError();
-            return -1;
-        }
-    }
-    error = std::make_error_code(std::errc::file_exists);
-    return -1;
 }
 
 std::error_code writeAll(int fd, std::string_view text) {
@@ -150,18 +144,18 @@ std::error_code writeAll(int fd, std::string_view text) {
             if (errno == EINTR) continue;
             return lastError();
         }
-        if (written == 0) return std::make_error_code(std::errc::io_error);
+        if (written == 0) return errorOf(std::errc::io_error);
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return {};
 }
 
-// The replaced file's permissions and the whole text in the new file, and on the disk.
+// The replaced file's permissions and the whole text in the new file, and on the disk. The file stays open
+// (and locked) until it has taken the name; once flushed, closing it can lose nothing more.
 std::error_code fillNewFile(int fd, const std::optional<struct stat>& replaced, std::string_view text) {
     std::error_code error = replaced ? takePermissions(fd, *replaced) : std::error_code{};
     if (!error) error = writeAll(fd, text);
     if (!error && ::fsync(fd) != 0) error = lastError();
-    if (::close(fd) != 0 && !error) error = lastError();
     return error;
 }
 
@@ -171,57 +165,44 @@ bool mayNotRead(int code) { return code == EACCES || code == EPERM; }
 
 // Makes the folder's new entry last. A file system that cannot flush a folder says EINVAL, and a folder that
 // may not be read cannot be opened to flush it; either way the file has its text and nothing is lost.
-std::error_code syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return mayNotRead(errno) ? std::error_code{} : lastError();
-    std::error_code error;
-    if (::fsync(fd) != 0 && errno != EINVAL) error = lastError();
-    ::close(fd);
-    return error;
+std::error_code syncFolder(int folder) {
+    const Descriptor fd(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return mayNotRead(errno) ? std::error_code{} : lastError();
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) return lastError();
+    return {};
 }
 
-// Replaces `file`, which is no link; `replaced` is its status when it is there.
-WriteResult replaceLinkFree(const std::string& file, const std::optional<struct stat>& replaced,
-                            std::string_view text) {
-    const std::string folder = folderOf(file);
-    std::string newPath;
+// Writes the text to a new file beside the destination and gives it the destination's name. The new files
+// that crashed writes left in that folder go first.
+WriteResult replaceAt(const Destination& to, std::string_view text) {
+    const int folder = to.folder.get();
+    removeUnlockedNewFiles(folder);
     std::error_code error;
-    const int fd = openNewFile(folder, creationMode(replaced), newPath, error);
-    if (fd < 0) return {error};
-    error = fillNewFile(fd, replaced, text);
-    if (!error && ::rename(newPath.c_str(), file.c_str()) != 0) error = lastError();
+    const NewFile file = makeNewFile(folder, to.status.has_value(), error);
+    if (error) return {error};
+    error = fillNewFile(file.fd.get(), to.status, text);
+    if (!error && ::renameat(folder, file.name.c_str(), folder, to.name.c_str()) != 0) error = lastError();
     if (error) {
-        ::unlink(newPath.c_str());
+        ::unlinkat(folder, file.name.c_str(), 0);
         return {error};
     }
     return {syncFolder(folder)};
 }
 
-// A new file of the game's own that no running program is writing: a crash or a power cut cut its write short.
-bool isStaleNewFile(const std::filesystem::directory_entry& entry) {
-    std::error_code unknown;
-    const std::string name = entry.path().filename().string();
-    return entry.symlink_status(unknown).type() == std::filesystem::file_type::regular && isNewFileName(name) &&
-           !writerRuns(name);
-}
-
 }  // namespace
 
 WriteResult replaceFile(const std::string& path, std::string_view text) {
-    std::error_code error;
-    const std::string file = followLinks(path, error);
+    Destination to;
+    std::error_code error = followLinks(path, to);
+    if (!error && to.status) error = refusalOf(to.status->st_mode);
+    if (!error && to.status) error = refusalToWrite(to);
     if (error) return {error};
-    const std::optional<struct stat> replaced = replacedFile(file);
-    if (replaced && !ownerMayWrite(*replaced)) return {std::make_error_code(std::errc::permission_denied)};
-    return replaceLinkFree(file, replaced, text);
+    return replaceAt(to, text);
 }
 
 void removeStaleReplacements(const std::string& folder) {
-    std::vector<std::filesystem::path> stale;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (isStaleNewFile(*it)) stale.push_back(it->path());
-    for (const auto& path : stale) std::filesystem::remove(path, ec);
+    const Descriptor named(::openat(AT_FDCWD, folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (named) removeUnlockedNewFiles(named.get());
 }
 
 void failWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }

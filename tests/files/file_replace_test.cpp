@@ -1,19 +1,28 @@
 // Replacing one of the game's files: the whole text or nothing, with the system's reason on a failure, no
-// new file left behind, the old file's permissions and links kept, and the start-up clean-up of the new
-// files that a killed write leaves.
+// new file left behind, only regular files the writer may write, the old file's permissions, owner, group
+// and links kept, and the clean-up of the new files that a killed write leaves.
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,6 +40,12 @@ constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kReadOnly = 0444;
 constexpr mode_t kWriteAndSearchOnly = 0300;  // a folder its owner may add to but not list
 constexpr uid_t kNobody = 65534;              // the unprivileged user, for what root would be let through
+constexpr gid_t kNoGroup = 65534;             // and their group
+constexpr gid_t kSharedGroup = 100;           // a group that root's files are given to share them
+constexpr mode_t kWorldWritableFolder = 0777;  // anyone may add, rename and remove files: no sticky bit
+constexpr int kSystemLinks = 40;               // links the system follows for one name
+constexpr std::size_t kLongFolderName = 200;   // folders whose names make a chain of links long to spell out
+constexpr int kLongChainLinks = 30;
 constexpr std::string_view kScratchRoot = "<root>";  // in a link's text: the scratch folder, for an absolute link
 const std::string kText = "1,2,3\r\n" + std::string(1000, '7') + "\r\n";
 
@@ -44,6 +59,29 @@ struct stat statusOf(const std::string& path) {
     struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status;
+}
+
+// What each name in a folder is: the file's identity, kind and permissions, its owner, and the device it
+// stands for; so a test sees whether anything was replaced, even a device by another device.
+std::map<std::string, std::tuple<ino_t, mode_t, uid_t, dev_t>> nodesIn(const std::string& folder) {
+    std::map<std::string, std::tuple<ino_t, mode_t, uid_t, dev_t>> nodes;
+    for (const std::string& name : namesIn(folder)) {
+        const struct stat status = statusOf(folder + "/" + name);
+        nodes[name] = {status.st_ino, status.st_mode, status.st_uid, status.st_rdev};
+    }
+    return nodes;
+}
+
+// A socket bound to `path`, left there when the socket is closed.
+void makeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(fd);
 }
 
 // The id of a process that has ended and been reaped, so that none runs under it.
@@ -85,6 +123,11 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
         std::function<std::string(const ScratchFolder&)> prepare;  // gives the path to write
         std::errc reason;
         rlim_t sizeLimit = RLIM_INFINITY;
+        bool needsRoot = false;  // only root may make a device
+    };
+    // The device that discards what is written to it, as /dev/null is.
+    const auto makeNull = [](const std::string& path) {
+        EXPECT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
     };
     const Case cases[] = {
         {"folder missing", [](const ScratchFolder& f) { return f.file("gone/town.sav"); },
@@ -126,12 +169,53 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
              return f.file("town.sav");
          },
          std::errc::too_many_symbolic_link_levels},
+        // Only a regular file is replaced: what else a name ends in stays, and nothing waits on a pipe.
+        {"a device",
+         [&](const ScratchFolder& f) {
+             makeNull(f.file("config.dat"));
+             return f.file("config.dat");
+         },
+         std::errc::not_supported, RLIM_INFINITY, true},
+        {"a link to a device",
+         [&](const ScratchFolder& f) {
+             makeNull(f.file("null"));
+             fs::create_symlink("null", f.file("config.dat"));
+             return f.file("config.dat");
+         },
+         std::errc::not_supported, RLIM_INFINITY, true},
+        {"a named pipe",
+         [](const ScratchFolder& f) {
+             EXPECT_EQ(::mkfifo(f.file("town.sav").c_str(), 0666), 0);
+             return f.file("town.sav");
+         },
+         std::errc::not_supported},
+        {"a link to a named pipe",
+         [](const ScratchFolder& f) {
+             EXPECT_EQ(::mkfifo(f.file("pipe").c_str(), 0666), 0);
+             fs::create_symlink("pipe", f.file("town.sav"));
+             return f.file("town.sav");
+         },
+         std::errc::not_supported},
+        {"a socket",
+         [](const ScratchFolder& f) {
+             makeSocket(f.file("town.sav"));
+             return f.file("town.sav");
+         },
+         std::errc::no_such_device_or_address},
+        {"a link to a folder",
+         [](const ScratchFolder& f) {
+             fs::create_directory(f.file("saves"));
+             fs::create_symlink("saves", f.file("town.sav"));
+             return f.file("town.sav");
+         },
+         std::errc::is_a_directory},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0) continue;
         const ScratchFolder folder("replace_fails");
         const std::string path = c.prepare(folder);
-        const std::set<std::string> before = namesIn(folder.string());
+        const auto before = nodesIn(folder.string());
         std::error_code unknown;  // a name too long cannot even be looked at
         const bool fileBefore = fs::is_regular_file(path, unknown);
         const std::string textBefore = fileBefore ? fileText(path) : "";
@@ -142,7 +226,7 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
         }
         EXPECT_FALSE(result);
         EXPECT_EQ(result.error, std::make_error_code(c.reason)) << result.error.message();
-        EXPECT_EQ(namesIn(folder.string()), before);
+        EXPECT_EQ(nodesIn(folder.string()), before);
         if (fileBefore) {
             EXPECT_EQ(fileText(path), textBefore);
         }
@@ -150,7 +234,7 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
 }
 
 // A file the player made private stays private; a new file is made as any other (0666 less the umask).
-// Root, who may, gives the file back to its owner.
+// Root, who may, gives the file back to its owner. Set-id bits are not handed on: a saved game is no program.
 TEST(FileReplace, TheFileKeepsItsPermissionsAndOwner) {
     struct Case {
         const char* what;
@@ -159,16 +243,20 @@ TEST(FileReplace, TheFileKeepsItsPermissionsAndOwner) {
     };
     const mode_t savedUmask = ::umask(kTestUmask);
     for (const Case& c : {Case{"private file", 0600, 0600}, Case{"group may read", 0640, 0640},
-                          Case{"all may write", 0666, 0666}, Case{"new file", std::nullopt, 0644}}) {
+                          Case{"all may write", 0666, 0666}, Case{"new file", std::nullopt, 0644},
+                          Case{"set-user-id", 04755, 0755}, Case{"set-group-id", 02775, 0775},
+                          Case{"every set-id bit and sticky", 07775, 0775}}) {
         SCOPED_TRACE(c.what);
         const ScratchFolder folder("permissions");
         const std::string path = folder.file("town.sav");
         if (c.before) {
             putFile(path, "old");
-            fs::permissions(path, static_cast<fs::perms>(*c.before));
+            // Given away first: a change of owner drops set-id bits.
             if (::geteuid() == 0) {
-                EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+                EXPECT_EQ(::chown(path.c_str(), kNobody, kNoGroup), 0);
             }
+            EXPECT_EQ(::chmod(path.c_str(), *c.before), 0);
+            EXPECT_EQ(statusOf(path).st_mode & kPermissionBits, *c.before);
         }
         const uid_t owner = c.before ? statusOf(path).st_uid : ::geteuid();
         const gid_t group = c.before ? statusOf(path).st_gid : ::getegid();
@@ -183,13 +271,28 @@ TEST(FileReplace, TheFileKeepsItsPermissionsAndOwner) {
     ::umask(savedUmask);
 }
 
+using Links = std::vector<std::pair<std::string, std::string>>;  // each link's name, then what it names
+
+// Links from game/town.sav that go to and fro between two folders of long names before they reach
+// synced/town.sav. Each is read from the folder it is in; spelt out from game/ instead, the way to the end
+// is longer than any path the system takes.
+Links toAndFroBetweenLongNames() {
+    const std::string folders[] = {std::string(kLongFolderName, 'a'), std::string(kLongFolderName, 'b')};
+    const auto hop = [&](int n) { return "../" + folders[n % 2] + "/" + std::to_string(n); };
+    Links links{{"game/town.sav", hop(0)}};
+    for (int n = 0; n < kLongChainLinks; ++n)
+        links.emplace_back(folders[n % 2] + "/" + std::to_string(n),
+                           n + 1 < kLongChainLinks ? hop(n + 1) : "../synced/town.sav");
+    return links;
+}
+
 // A saved game that is a link (say into a synced folder) stays a link, and the file it names takes the text;
 // the new file is made beside that file and leaves nothing behind in either folder.
 TEST(FileReplace, ALinkStaysALinkAndTheFileItNamesTakesTheText) {
     struct Case {
         const char* what;
-        std::vector<std::pair<std::string, std::string>> links;  // the link's name, then what it names
-        std::string named;                                        // the file that takes the text
+        Links links;
+        std::string named;  // the file that takes the text
         bool namedBefore = true;
     };
     const Case cases[] = {
@@ -199,6 +302,11 @@ TEST(FileReplace, ALinkStaysALinkAndTheFileItNamesTakesTheText) {
          {{"game/town.sav", "../synced/link.sav"}, {"synced/link.sav", "deep/town.sav"}},
          "synced/deep/town.sav"},
         {"link to a file not there yet", {{"game/town.sav", "../synced/town.sav"}}, "synced/town.sav", false},
+        // "../" leaves the folder the link is really in, not the linked folder the way went through.
+        {"link in a folder reached through a linked folder",
+         {{"game/town.sav", "../linked/town.sav"}, {"linked", "synced/deep"}, {"synced/deep/town.sav", "../town.sav"}},
+         "synced/town.sav"},
+        {"links to and fro between folders of long names", toAndFroBetweenLongNames(), "synced/town.sav"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -207,6 +315,7 @@ TEST(FileReplace, ALinkStaysALinkAndTheFileItNamesTakesTheText) {
         for (const auto& [link, named] : c.links) {
             std::string to = named;
             if (to.starts_with(kScratchRoot)) to.replace(0, kScratchRoot.size(), folder.string());
+            fs::create_directories(fs::path(folder.file(link)).parent_path());
             fs::create_symlink(to, folder.file(link));
         }
         if (c.namedBefore) putFile(folder.file(c.named), "old");
@@ -229,16 +338,98 @@ TEST(FileReplace, ALinkStaysALinkAndTheFileItNamesTakesTheText) {
     }
 }
 
-// Runs `write` in a child process as an ordinary user (root may open any folder); gives the child's exit code.
-int exitCodeAsOrdinaryUser(const std::function<int()>& write) {
+// The system follows 40 links for one name and no more: a chain of 40 is written through, one of 41 is
+// refused as the system refuses to open it.
+TEST(FileReplace, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsIt) {
+    for (const int length : {kSystemLinks, kSystemLinks + 1}) {
+        SCOPED_TRACE(length);
+        const ScratchFolder folder("link_chain");
+        putFile(folder.file("town.sav"), "old");
+        for (int n = 0; n < length; ++n)
+            fs::create_symlink(n + 1 < length ? std::to_string(n + 1) : "town.sav", folder.file(std::to_string(n)));
+        const std::string path = folder.file("0");
+        const bool followed = length <= kSystemLinks;
+        const int systemOpened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_EQ(systemOpened >= 0, followed);
+        if (systemOpened >= 0) ::close(systemOpened);
+
+        const platform::WriteResult result = platform::replaceFile(path, kText);
+        if (followed) {
+            EXPECT_TRUE(result) << result.error.message();
+        } else {
+            EXPECT_EQ(result.error, std::errc::too_many_symbolic_link_levels) << result.error.message();
+        }
+        EXPECT_EQ(fileText(folder.file("town.sav")), followed ? kText : "old");
+        EXPECT_EQ(namesIn(folder.string()).size(), static_cast<std::size_t>(length) + 1);
+    }
+}
+
+// Who a child process writes as: its effective user and group, and its other groups.
+struct Writer {
+    uid_t user;
+    gid_t group;
+    std::vector<gid_t> groups;
+};
+const Writer kOrdinaryUser{kNobody, kNoGroup, {}};
+
+// Runs `write` in a child process as `writer`, whose effective ids it takes (root, who stays root in the
+// test, may open any folder and write any file); gives the child's exit code.
+int exitCodeAs(const Writer& writer, const std::function<int()>& write) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(EXIT_FAILURE);
+        if (::geteuid() == 0 && (::setgroups(writer.groups.size(), writer.groups.data()) != 0 ||
+                                 ::setegid(writer.group) != 0 || ::seteuid(writer.user) != 0))
+            ::_exit(EXIT_FAILURE);
         ::_exit(write());
     }
     int status = 0;
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+}
+
+// The child's exit code for a write: 0 when it worked, else the system's reason.
+int exitCodeOf(const platform::WriteResult& result) { return result ? EXIT_SUCCESS : result.error.value(); }
+
+std::string reasonOf(int exitCode) { return std::error_code(exitCode, std::generic_category()).message(); }
+
+// In a folder anyone may write in, root's save is replaced only by a writer whom the file's permissions let
+// write it in place. The new file, which that writer may not give back to root, keeps the file's group when
+// the writer is a member of it, and the file's permissions.
+TEST(FileReplace, TheWritersOwnAccessToTheFileDecides) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to make root's files and write as another user";
+    struct Case {
+        const char* what;
+        mode_t mode;
+        gid_t group;
+        std::vector<gid_t> writersGroups;
+        int reason;       // 0: the file is replaced
+        gid_t groupAfter;  // when it is replaced
+    };
+    const Case cases[] = {
+        {"only the owner may write", 0644, 0, {}, EACCES, 0},
+        {"the group may write, the writer is in it", 0664, kSharedGroup, {kSharedGroup}, 0, kSharedGroup},
+        {"the group may write, the writer is not in it", 0664, kSharedGroup, {}, EACCES, 0},
+        {"all may write, the writer is not in the group", 0666, kSharedGroup, {}, 0, kNoGroup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("access");
+        fs::permissions(folder.string(), static_cast<fs::perms>(kWorldWritableFolder));
+        const std::string path = folder.file("town.sav");
+        putFile(path, "old");
+        ASSERT_EQ(::chown(path.c_str(), 0, c.group), 0);
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+
+        const int exitCode = exitCodeAs({kNobody, kNoGroup, c.writersGroups},
+                                        [&] { return exitCodeOf(platform::replaceFile(path, kText)); });
+        EXPECT_EQ(exitCode, c.reason) << reasonOf(exitCode);
+        const struct stat after = statusOf(path);
+        EXPECT_EQ(fileText(path), c.reason == 0 ? kText : "old");
+        EXPECT_EQ(after.st_uid, c.reason == 0 ? kNobody : 0);
+        EXPECT_EQ(after.st_gid, c.reason == 0 ? c.groupAfter : c.group);
+        EXPECT_EQ(after.st_mode & kPermissionBits, c.mode);
+        EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{"town.sav"});
+    }
 }
 
 // A folder the player may write in but not list cannot be opened to flush it once the file has its new text;
@@ -252,12 +443,9 @@ TEST(FileReplace, AFolderThatCannotBeOpenedForItsFlushDoesNotFailTheSave) {
         ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
     }
     fs::permissions(folder, static_cast<fs::perms>(kWriteAndSearchOnly));
-    const int exitCode = exitCodeAsOrdinaryUser([&] {
-        const platform::WriteResult result = platform::replaceFile(path, kText);
-        return result ? EXIT_SUCCESS : result.error.value();
-    });
+    const int exitCode = exitCodeAs(kOrdinaryUser, [&] { return exitCodeOf(platform::replaceFile(path, kText)); });
     fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(exitCode, EXIT_SUCCESS) << std::error_code(exitCode, std::generic_category()).message();
+    EXPECT_EQ(exitCode, EXIT_SUCCESS) << reasonOf(exitCode);
     EXPECT_EQ(fileText(path), kText);
     EXPECT_EQ(namesIn(folder), std::set<std::string>{"town.sav"});
 }
@@ -312,31 +500,116 @@ TEST(FileReplace, TheCleanUpRemovesWhatAKilledWriteLeft) {
     EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{"town.sav"});
 }
 
+// Whatever number a new file's name carries (process ids start again after a restart, so the one of the
+// program that wrote it may now be another's, or this one's), the clean-up removes it when no writer holds
+// it. Only regular files are the game's new files: a folder, a pipe (not waited on) and a link (not
+// followed) stay.
 TEST(FileReplace, TheCleanUpRemovesOnlyTheGamesOwnNewFiles) {
     const ScratchFolder folder("clean_up");
-    const std::set<std::string> kept = {"town.sav",          "config.dat",          ".hamlet-new-12-3.sav",
-                                        ".hamlet-new-12-x",  ".hamlet-new-12",      "x.hamlet-new-12-3",
-                                        ".hamlet-new-",      ".hamlet-new--"};
+    std::set<std::string> kept = {"town.sav",         "config.dat",     ".hamlet-new-12-3.sav",
+                                  ".hamlet-new-12-x", ".hamlet-new-12", "x.hamlet-new-12-3",
+                                  ".hamlet-new-",     ".hamlet-new--"};
     for (const std::string& name : kept) putFile(folder.file(name), "x");
-    fs::create_directory(folder.file(".hamlet-new-5-6"));  // a folder, never one of the game's new files
-    for (const std::string& stale : {newFileNameOf(pidThatDoesNotRun()), std::string(".hamlet-new-4194304-0")})
+    const std::string folderName = ".hamlet-new-5-6", pipeName = ".hamlet-new-7-0", linkName = ".hamlet-new-8-0";
+    fs::create_directory(folder.file(folderName));
+    ASSERT_EQ(::mkfifo(folder.file(pipeName).c_str(), 0666), 0);
+    fs::create_symlink("town.sav", folder.file(linkName));
+    kept.insert({folderName, pipeName, linkName});
+    for (const std::string& stale : {newFileNameOf(pidThatDoesNotRun()), newFileNameOf(1), newFileNameOf(::getpid()),
+                                     std::string(".hamlet-new-4194304-0")})
         putFile(folder.file(stale), "x");
 
     platform::removeStaleReplacements(folder.string());
-    std::set<std::string> expected = kept;
-    expected.insert(".hamlet-new-5-6");
-    EXPECT_EQ(namesIn(folder.string()), expected);
+    EXPECT_EQ(namesIn(folder.string()), kept);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.file(linkName))));
 }
 
-// A second copy of the game started in the same folder leaves alone the file the first is writing.
-TEST(FileReplace, TheCleanUpLeavesTheNewFilesOfRunningPrograms) {
-    const ScratchFolder folder("clean_up_running");
-    const std::string running = newFileNameOf(::getpid());
-    putFile(folder.file(running), "x");
-    putFile(folder.file(newFileNameOf(pidThatDoesNotRun())), "x");
+// Holds an exclusive flock on a file until it goes, as a writer holds its new file: through another open
+// file description of this process, or from a child process.
+class LockHolder {
+public:
+    LockHolder(const std::string& path, bool fromChild) {
+        if (!fromChild) {
+            fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+            return;
+        }
+        int ready[2], release[2];
+        EXPECT_EQ(::pipe(ready), 0);
+        EXPECT_EQ(::pipe(release), 0);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            const char locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            char released = 0;
+            if (::write(ready[1], &locked, 1) != 1) ::_exit(EXIT_FAILURE);
+            ::_exit(::read(release[0], &released, 1) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);  // 0: the test let go
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        char locked = 0;
+        EXPECT_EQ(::read(ready[0], &locked, 1), 1);
+        EXPECT_TRUE(locked);
+        ::close(ready[0]);
+        fd_ = release[1];
+    }
+    ~LockHolder() {
+        ::close(fd_);
+        if (child_ > 0) ::waitpid(child_, nullptr, 0);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
 
-    platform::removeStaleReplacements(folder.string());
-    EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{running});
+private:
+    int fd_ = -1;  // the locked file, or the pipe whose closing lets the child go
+    pid_t child_ = 0;
+};
+
+// A new file that a writer holds stays, whatever number its name carries: a second copy of the game started
+// in the same folder, or saving into it, leaves alone the file the first is writing. Once let go it goes.
+TEST(FileReplace, TheCleanUpLeavesANewFileThatAWriterHolds) {
+    for (const bool fromChild : {false, true}) {
+        SCOPED_TRACE(fromChild ? "held by another process" : "held through another open file description");
+        const ScratchFolder folder("clean_up_held");
+        const std::string held = newFileNameOf(pidThatDoesNotRun());
+        putFile(folder.file(held), "x");
+        {
+            const LockHolder holder(folder.file(held), fromChild);
+            platform::removeStaleReplacements(folder.string());
+            const platform::WriteResult result = platform::replaceFile(folder.file("town.sav"), kText);
+            EXPECT_TRUE(result) << result.error.message();
+            EXPECT_EQ(namesIn(folder.string()), (std::set<std::string>{held, "town.sav"}));
+        }
+        platform::removeStaleReplacements(folder.string());
+        EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{"town.sav"});
+    }
+}
+
+// What a killed save left in the folder it wrote into goes with the next save there, also when that folder
+// is one a link leads to, where the start's clean-up never looks.
+TEST(FileReplace, ASaveRemovesTheLeftoversInTheFolderItWritesInto) {
+    struct Case {
+        const char* what;
+        Links links;
+        std::string written;  // the folder the file is in
+    };
+    const Case cases[] = {
+        {"a plain save", {}, "game"},
+        {"a save through a link", {{"game/town.sav", "../synced/town.sav"}}, "synced"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("clean_up_on_save");
+        for (const char* sub : {"game", "synced"}) fs::create_directory(folder.file(sub));
+        for (const auto& [link, named] : c.links) fs::create_symlink(named, folder.file(link));
+        putFile(folder.file(c.written + "/" + newFileNameOf(pidThatDoesNotRun())), "x");
+
+        const platform::WriteResult result = platform::replaceFile(folder.file("game/town.sav"), kText);
+        EXPECT_TRUE(result) << result.error.message();
+        EXPECT_EQ(namesIn(folder.file(c.written)), std::set<std::string>{"town.sav"});
+    }
 }
 
 }  // namespace
