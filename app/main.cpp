@@ -1,5 +1,5 @@
 // The program: the machine's seams, the game's forms, and the main loop, which runs until the last form
-// closes or the window is asked to close.
+// closes or the window is asked to close, by the desktop or by SIGINT or SIGTERM.
 
 #include <cstdio>
 #include <exception>
@@ -10,6 +10,7 @@
 #include "frontend/startup.h"
 #include "platform/file_replace.h"
 #include "platform/files.h"
+#include "platform/quit_requests.h"
 #include "platform/random.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_session.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-int runGame() {
+int runGame(platform::QuitRequests& quitRequests) {
     const std::string folder = platform::executableFolder();
     platform::failWritesPastFileSizeLimit();
     platform::removeStaleReplacements(folder);
@@ -34,8 +35,10 @@ int runGame() {
         std::fprintf(stderr, "cannot load a picture of the board: %s\n", failure.c_str());
         return 1;
     }
+    if (quitRequests.requested()) return 0;  // asked to close before a window opened
 
     platform::sdl::SdlSession session;
+    const platform::sdl::SdlQuitEvents quitEvents(quitRequests);
     platform::sdl::SdlWindow window;
     platform::sdl::SdlDisplay display;
     toolkit::ScreenMessageBox messageBox;
@@ -62,7 +65,8 @@ int runGame() {
 
 int main() {
     try {
-        return runGame();
+        platform::QuitRequests quitRequests;  // before anything else, so that no quit request is lost
+        return runGame(quitRequests);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

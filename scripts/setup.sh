@@ -14,9 +14,10 @@ game_packages=(
   libsdl2-dev libsdl2-mixer-dev libstb-dev
   fonts-comic-neue fonts-dejavu-core timgm6mb-soundfont
 )
-# GoogleTest and Google Benchmark, and the X server tools the real-window test plays the game with.
+# GoogleTest and Google Benchmark, the locale sources the tests make a Latin-1 locale from, and the X
+# server tools the real-window test plays the game with.
 test_packages=(
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev locales
   xvfb openbox xdotool imagemagick
 )
 

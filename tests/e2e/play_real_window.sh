@@ -2,21 +2,22 @@
 # Plays the real program in a real X server, as a player does: a virtual 1024 x 768 screen with a small
 # window manager, the mouse and keyboard through xdotool, the screen read back with ImageMagick's import.
 #
-#   play_real_window.sh <hamlet binary> <folder for a screenshot when it fails>
+#   play_real_window.sh <hamlet binary> <folder for a screenshot when it fails> <work folder>
 #
-# The program runs from a copy of its folder in a temporary directory, so its config.dat and saved games
-# stay there. Every wait polls for a pixel colour, a file or the program's end, with a time limit; every
-# call of an X tool has a time limit of its own, so a tool that hangs fails its step; all that was started
-# is stopped on the way out.
+# The program runs from a copy of its folder in the work folder, so its config.dat and saved games stay
+# there. Every wait polls for a pixel colour, a file or the program's end, with a time limit; every call of
+# an X tool has a time limit of its own, so a tool that hangs fails its step. CTest's timeout is the limit
+# for the whole run. All that was started is stopped on the way out; when CTest's timeout kills this
+# script, CTest kills all it started with it, and the work folder, left behind, is emptied by the next run.
 set -euo pipefail
 
 binary="$1"
 artifacts="$2"
+work="$3"
 
 readonly SAVE_NAME="e2etown"
 readonly SAVED_LINES=11917   # every saved game has this many lines
 readonly STEP_LIMIT=15       # seconds any one wait may take
-readonly RUN_LIMIT=50        # seconds the whole run may take
 readonly TOOL_LIMIT=5        # seconds one call of xdotool or import may take
 
 # Colours of the game's panels, as 0xRRGGBB hex.
@@ -29,7 +30,8 @@ for tool in Xvfb openbox xdotool import; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: scripts/setup.sh installs it"; exit 1; }
 done
 
-work="$(mktemp -d)"
+rm -rf "$work"
+mkdir -p "$work"
 xvfb_pid="" wm_pid="" game_pid=""
 # Asks a process to end, and ends it when it does not within two seconds.
 end_process() {
@@ -65,11 +67,10 @@ fail() {
   exit 1
 }
 
-# Runs a command until it succeeds, at most STEP_LIMIT seconds and never past RUN_LIMIT.
+# Runs a command until it succeeds, at most STEP_LIMIT seconds.
 wait_for() {
   local what="$1"; shift
   local until=$((SECONDS + STEP_LIMIT))
-  [ "$until" -le "$RUN_LIMIT" ] || until=$RUN_LIMIT
   until "$@"; do
     [ "$SECONDS" -lt "$until" ] || fail "$what (waited until ${SECONDS}s)"
     sleep 0.1

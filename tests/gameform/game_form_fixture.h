@@ -70,19 +70,14 @@ struct GameFormTestWith : ::testing::Test {
         });
     }
 
-    // Starts `mission` in January of the start year on the map side the menu gives it, with the start flags
-    // of a campaign mission or of a fresh map, and shows the game form.
+    // Starts `mission` as the menu's start for it does (open play and the puzzles after the menu's load),
+    // with the starting gold level `goldLevel`, and shows the game form.
     void start(int mission, int goldLevel = 2) { startOn(mission, menuMapSide(mission), goldLevel); }
     // The same on a map of side `mapSide`.
     void startOn(int mission, int mapSide, int goldLevel = 2) {
-        handOver.missionNo = mission;
+        writeMenuStart(mission);
         handOver.mapSide = mapSide;
         handOver.startGoldLevel = goldLevel;
-        handOver.year = kStartYear;
-        const bool campaign = mission < 15;
-        handOver.freshMap = campaign ? 0 : 1;
-        handOver.startMission = campaign ? 1 : 0;
-        handOver.loadOnly = 0;
         game.show();
     }
 
@@ -107,11 +102,24 @@ struct GameFormTestWith : ::testing::Test {
     }
     // The puzzle of code `mission` from the puzzle list, after the menu's load.
     void playPuzzle(int mission) {
-        resetMenuDefaults(handOver);
-        writePuzzleStart(handOver, mission - mission::kFirstPuzzle);
+        writeMenuStart(mission);
         game.show();
     }
     GameState& s() { return game.state(); }
+
+    // What the menu's start for `mission` writes into the hand-over: a campaign entry's, the
+    // demonstration's, or a puzzle's or open play's after the menu's load.
+    void writeMenuStart(int mission) {
+        if (mission >= mission::kTutorial && mission <= mission::kLastCampaign) {
+            writeCampaignStart(handOver, mission);
+        } else if (mission == mission::kDemonstration) {
+            writeDemonstrationStart(handOver);
+        } else {
+            resetMenuDefaults(handOver);
+            if (mission >= mission::kFirstPuzzle) writePuzzleStart(handOver, mission - mission::kFirstPuzzle);
+            else writeOpenPlayStart(handOver);
+        }
+    }
 };
 
 using GameFormTest = GameFormTestWith<FirstMenu>;

@@ -51,7 +51,8 @@ TEST_F(GameFormTest, NewGameStartingValuesPerMission) {
         EXPECT_EQ(s().viewMode, 0);
         EXPECT_EQ(s().lastTool, 0);
         EXPECT_EQ(s().grids.cellCode.get(33, 34), 0);
-        EXPECT_EQ(game.label("tarih").caption(), "1/1715");
+        const int startYear = c.mission <= mission::kLastCampaign ? campaignStart(c.mission).year : kStartYear;
+        EXPECT_EQ(game.label("tarih").caption(), "1/" + std::to_string(startYear));
         const bool puzzle = c.mission >= 20;
         EXPECT_EQ(game.timer("Timer14").enabled(), puzzle);
         EXPECT_EQ(game.timer("Timer13").enabled(), c.mission == 16);

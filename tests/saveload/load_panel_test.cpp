@@ -107,7 +107,7 @@ TEST_F(SaveLoadTest, RoundTripThroughThePanels) {
     EXPECT_EQ(s().gold, 4321);
     EXPECT_EQ(s().month, 7);
     EXPECT_EQ(game.label("para1").caption(), "4321");
-    EXPECT_EQ(game.label("tarih").caption(), "7/1715");
+    EXPECT_EQ(game.label("tarih").caption(), "7/1713");  // the tutorial starts in 1713
     EXPECT_EQ(news(), "Game loaded");
     EXPECT_EQ(game.label("gamespeed").caption(), "Fast");
     EXPECT_EQ(s().grids.tileImg.get(10, 10), 51);  // bend: roads west and south

@@ -101,7 +101,7 @@ TEST_F(TextBoxFixture, TypedCharactersOfAnyScriptAreTakenAndControlsAndMalformed
         {"stray continuation byte", "\x80z\xBF", "z", 1},
         {"bytes no sequence starts with", "a\xFF" "b\xC0\xF5", "ab", 2},
         {"cut-off sequences", "x\xE2\x82y\xC3", "xy", 2},
-        {"overlong forms", "\xC0\xAF\xE0\x80\xAFq\xF0\x80\x80\x80", "q", 1},
+        {"overlong forms", "\xC0\xAF\xE0\x80\xAFq\xF0\x80\x81\x81", "q", 1},  // "/", "/" and "A" in too many bytes
         {"surrogate and past U+10FFFF", "\xED\xA0\x80\xF4\x90\x80\x80é", "é", 1},
     };
     h.click(form, "txtsavename");
