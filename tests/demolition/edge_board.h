@@ -4,46 +4,17 @@
 // board. The board picture is compared with the same state drawn afresh, as a game set up on it draws it.
 
 #include "tests/demolition/demolition_fixture.h"
+#include "tests/support/picture_difference.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
 namespace game::testing {
 
 inline constexpr int kLargestSide = 28;  // the square 1..29: one cell from every edge of the board
-
-// Where the pictures of two boards differ: how many pixels, and the box around them.
-struct PictureDifference {
-    int pixels = 0;
-    int left = 0, top = 0, right = -1, bottom = -1;
-
-    static PictureDifference between(const toolkit::Picture& a, const toolkit::Picture& b) {
-        PictureDifference d;
-        d.left = a.width();
-        d.top = a.height();
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.at(x, y) == b.at(x, y)) continue;
-                ++d.pixels;
-                d.left = std::min(d.left, x);
-                d.right = std::max(d.right, x);
-                d.top = std::min(d.top, y);
-                d.bottom = std::max(d.bottom, y);
-            }
-        }
-        return d;
-    }
-    std::string describe() const {
-        std::ostringstream out;
-        out << pixels << " pixels differ";
-        if (pixels > 0) out << " within " << left << ".." << right << " x " << top << ".." << bottom;
-        return out.str();
-    }
-};
 
 struct Kind {
     const char* name;
@@ -87,7 +58,9 @@ struct EdgeBoardTest : DemolitionTest {
         DrawTiles2(c);
         return canvas.image();
     }
-    PictureDifference fromFresh() { return PictureDifference::between(board(), freshBoard()); }
+    test_support::PictureDifference fromFresh() {
+        return test_support::PictureDifference::between(board(), freshBoard());
+    }
 
     // A press on cell (x, y) after scrolling the board, as the screen edges do, to bring it to the middle
     // of the window.
