@@ -22,12 +22,13 @@ struct Kind {
     int side;
     bool apartment;  // a residence lifted to an apartment by the services beside it
 };
+inline constexpr Kind kMarket{"market", tool::kMarket, 2, false};
+inline constexpr Kind kSchool{"school", tool::kSchool, 2, false};
+inline constexpr Kind kTavern{"tavern", tool::kTavern, 2, false};
 inline constexpr Kind kChurch{"church", tool::kChurch, 2, false};
-inline constexpr Kind kTallKinds[] = {
-    {"market", tool::kMarket, 2, false}, {"school", tool::kSchool, 2, false},
-    {"tavern", tool::kTavern, 2, false}, kChurch,
-    {"doctor", tool::kDoctor, 1, false}, {"apartment", tool::kHouse, 2, true},
-};
+inline constexpr Kind kDoctor{"doctor", tool::kDoctor, 1, false};
+inline constexpr Kind kApartment{"apartment", tool::kHouse, 2, true};
+inline constexpr Kind kTallKinds[] = {kMarket, kSchool, kTavern, kChurch, kDoctor, kApartment};
 
 // A place on the board by the square's edges: each coordinate at its first anchor, its last, or midway.
 enum class Along { First, Middle, Last };
@@ -60,6 +61,17 @@ struct EdgeBoardTest : DemolitionTest {
     }
     test_support::PictureDifference fromFresh() {
         return test_support::PictureDifference::between(board(), freshBoard());
+    }
+
+    // The repaint marks behind the board (X or Y below 0, neither beyond 30): the flat pass clears each once
+    // it has painted it, so none is left after a repaint.
+    int marksBehindTheBoard() {
+        const MarginGrid<std::uint8_t>& redraw = s().grids.redraw;
+        int marks = 0;
+        for (int y = redraw.kYLo; y <= kLastCell; ++y)
+            for (int x = redraw.kXLo; x <= kLastCell; ++x)
+                if (x < 0 || y < 0) marks += redraw.get(x, y);
+        return marks;
     }
 
     // A press on cell (x, y) after scrolling the board, as the screen edges do, to bring it to the middle
@@ -112,13 +124,10 @@ struct EdgeBoardTest : DemolitionTest {
     }
 
     // A new game of open play on the largest map with only the object of `kind` at `place` and its street,
-    // settled as play leaves it. A new game clears the repaint marks on the board only: those behind it are
-    // cleared too, as in the first game after the program starts, so no case leans on an earlier one's.
+    // settled as play leaves it.
     void beginWith(const Kind& kind, const Place& place) {
         game.unload();
         begin(mission::kOpenPlay, kLargestSide);
-        MarginGrid<std::uint8_t>& redraw = s().grids.redraw;
-        redraw.fill(redraw.kXLo, redraw.kXHi, redraw.kYLo, redraw.kYHi, 0);
         const auto [x, y] = cellAt(kind, place);
         placeWithStreet(kind, x, y);
         settle();
