@@ -72,8 +72,9 @@ void drawCell(DrawContext& c, int picture, int left, int top, int w, int h) {
 void repaintMarksBehindBoard(DrawContext& c, const PassArgs& a) {
     MarginGrid<std::uint8_t>& redraw = c.s.grids.redraw;
     for (int y = redraw.kYLo; y <= kLastCell; ++y) {
-        for (int x = redraw.kXLo; x <= kLastCell; ++x) {
-            if ((x >= 0 && y >= 0) || redraw.get(x, y) != 1) continue;
+        const int lastX = y < 0 ? kLastCell : -1;  // on the board's rows, X below 0 only
+        for (int x = redraw.kXLo; x <= lastX; ++x) {
+            if (redraw.get(x, y) != 1) continue;
             putPicture(c, slot::kBlack, cellLeftFor(a, x, y), flatTopFor(a, x, y), a.w, a.h);
             redraw.set(x, y, 0);
         }
