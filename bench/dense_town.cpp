@@ -122,6 +122,12 @@ void DenseTown::chooseTool(int tool) {
     if (state().tool != tool) throw std::runtime_error("the toolbar did not take tool " + std::to_string(tool));
 }
 
+void DenseTown::chooseView(int index) {
+    const toolkit::Rect shown = toolkit::Layout::visibleArea(game_->label("seer", index));
+    clickAt(shown.x + shown.w / 2, shown.y + shown.h / 2);
+    if (state().viewMode != index) throw std::runtime_error("the side panel did not show view " + std::to_string(index));
+}
+
 // Clears the footprint of what the new map put there (trees), then builds on it.
 void DenseTown::clickCell(int tool, int x, int y) {
     if (tool != game::tool::kDemolish) {

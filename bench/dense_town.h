@@ -44,6 +44,8 @@ public:
     // their movement. (The spawner seldom finds the board's drawing load low enough on a town this dense.)
     void setOutWalkers(int walkers);
     int walkersInUse() const;
+    // A click on the side panel's label of view `index`: 0 the normal view, 1..5 the access views.
+    void chooseView(int index);
 
     // What is on the board, in words: the buildings, the road cells, the tall cells and the walkers.
     std::string census() const;

@@ -60,9 +60,9 @@ int runAndPrintRatios(int argc, char** argv, const std::vector<Ratio>& ratios) {
         if (!measured || !baseline || *baseline <= 0) continue;
         const double ratio = *measured / *baseline;
         if (r.aim)
-            std::printf("%s: %.2f (aim: at most %.1f)\n", r.label.c_str(), ratio, *r.aim);
+            std::printf("%s: %.3g (aim: at most %g)\n", r.label.c_str(), ratio, *r.aim);
         else
-            std::printf("%s: %.2f\n", r.label.c_str(), ratio);
+            std::printf("%s: %.3g\n", r.label.c_str(), ratio);
     }
     benchmark::Shutdown();
     return 0;

@@ -32,6 +32,8 @@ public:
     }
     static constexpr bool inside(int x, int y) { return x >= XLo && x <= XHi && y >= YLo && y <= YHi; }
 
+    // Sets every cell, margins included, to its zero value.
+    void clear() { cells_.fill(T{}); }
     // Sets every cell with x in x0..x1 and y in y0..y1 to `value`.
     void fill(int x0, int x1, int y0, int y1, T value) {
         for (int x = x0; x <= x1; ++x)

@@ -66,15 +66,17 @@ void drawCell(DrawContext& c, int picture, int left, int top, int w, int h) {
 // board: the background, or the black outer row and column that the full pass leaves one row step up.
 // The tall pictures of the square's outer cells reach over them; a removal there, a fall in the earthquake
 // or an access view that flattens such a picture marks them, and a marked one is painted black again. They
-// are no cells of the board: they count no drawing work (the callers clear marks on the board only, so
-// these would count again in every later pass) and leave the pass's scratch values alone. Cells beyond 30
-// lie in front of the board, where no picture reaches.
+// are no cells of the board: they count no drawing work and leave the pass's scratch values alone. The
+// callers clear the marks on the board only, so each mark here is cleared once its cell is painted. Cells
+// beyond 30 lie in front of the board, where no picture reaches.
 void repaintMarksBehindBoard(DrawContext& c, const PassArgs& a) {
-    const MarginGrid<std::uint8_t>& redraw = c.s.grids.redraw;
+    MarginGrid<std::uint8_t>& redraw = c.s.grids.redraw;
     for (int y = redraw.kYLo; y <= kLastCell; ++y) {
-        for (int x = redraw.kXLo; x <= kLastCell; ++x) {
-            if ((x >= 0 && y >= 0) || redraw.get(x, y) != 1) continue;
+        const int lastX = y < 0 ? kLastCell : -1;  // on the board's rows, X below 0 only
+        for (int x = redraw.kXLo; x <= lastX; ++x) {
+            if (redraw.get(x, y) != 1) continue;
             putPicture(c, slot::kBlack, cellLeftFor(a, x, y), flatTopFor(a, x, y), a.w, a.h);
+            redraw.set(x, y, 0);
         }
     }
 }

@@ -28,7 +28,7 @@ struct DrawContext {
 // Full pass: sizes and centres the board picture and paints every cell as a 64 x 64 block.
 void DrawTiles(DrawContext& c, const PassArgs& a = kTallArgs);
 // Flat pass: repaints the flat cells marked in `redraw`, and paints the marked cells behind the board
-// black. Does not show the result.
+// black and clears their marks. Does not show the result.
 void DrawTiles32(DrawContext& c, const PassArgs& a = kFlatArgs);
 // Tall pass: the mission's decorations, then every tall cell once, then a refresh.
 void DrawTiles2(DrawContext& c, const PassArgs& a = kTallArgs);

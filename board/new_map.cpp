@@ -64,7 +64,7 @@ void GameForm::clearNewGameState() {
     g.inDoctorArea.fill(0, 35, 0, 35, 0);
     g.serviceCount.fill(0, 35, 0, 35, 0);
     g.tallTile.fill(0, 35, 0, 35, 0);
-    g.redraw.fill(0, 35, 0, 35, 0);
+    g.redraw.clear();  // the marks behind and in front of the board too: none carries into this game
     g.buildingId.fill(0, 35, 0, 35, 0);
     s.walkers.clear();
     s.unlocked.fill(0);

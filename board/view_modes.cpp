@@ -10,6 +10,7 @@
 #include "board/cell_codes.h"
 #include "board/game_form.h"
 #include "board/mission_codes.h"
+#include "board/tall_reach.h"
 #include "construction/house_levels.h"
 #include "construction/service_kinds.h"
 #include "toolkit/controls.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int kSweepLast = kBoardCells;
 // An access view's sweep begins behind the board, where there is only land, as far as a tall picture reaches
 // behind its own cell: the tall pictures of the square's outer cells reach over the black there.
-constexpr int kAccessSweepFirst = -2;
+constexpr int kAccessSweepFirst = kTallPictureReachBehind;
 
 constexpr int kNormalView = 0;
 constexpr int kLegendLeft = 100;
@@ -46,8 +47,6 @@ struct Offset {
 };
 // A building's cells by part 1..4 (index part - 1).
 constexpr std::array<Offset, service::kPartsPerBuilding> kPartCells{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
-// The cells in front of a land or road cell whose tall picture, when there is one, reaches over it.
-constexpr std::array<Offset, 6> kTallInFront{{{0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}}};
 
 void setPicture(BoardGrids& g, int x, int y, int picture) { g.tileImg.set(x, y, static_cast<std::int16_t>(picture)); }
 
@@ -117,9 +116,10 @@ void MarkTallTiles(BoardGrids& g) {
             if (isTallServicePart(g.cellCode.get(x, y))) g.tallTile.set(x, y, 1);
 }
 
+// Whether a cell in front of (x, y) shows a tall picture that reaches over it.
 bool tallInFront(const BoardGrids& g, int x, int y) {
-    for (const Offset& o : kTallInFront)
-        if (g.tallTile.get(x + o.dx, y + o.dy) == 1) return true;
+    for (const CellOffset& o : kTallPictureReach)
+        if (g.tallTile.get(x - o.dx, y - o.dy) == 1) return true;
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "board/cell_codes.h"
 #include "board/game_form.h"
+#include "board/tall_reach.h"
 #include "construction/effect_areas.h"
 #include "construction/house_levels.h"
 #include "construction/housing_capacity.h"
@@ -40,17 +41,11 @@ void clearServiceLayers(GameState& s, int kind) {
     }
 }
 
-// The cells behind a cell that its tall picture reaches over, one row step above its ground.
-struct Offset {
-    int dx, dy;
-};
-constexpr Offset kUnderTallPicture[] = {{0, -1}, {-1, 0}, {-1, -1}, {-1, -2}, {-2, -1}, {-2, -2}};
-
 // The repaint marks every cell of the board; a fallen tall picture marks the cells it reached over as well,
 // which behind the square's outer cells lie behind the board, where the flat pass paints them black.
 void markUnderTallPicture(BoardGrids& g, int x, int y) {
     if (g.tallTile.get(x, y) != 1) return;
-    for (const Offset& o : kUnderTallPicture) g.redraw.set(x + o.dx, y + o.dy, 1);
+    for (const CellOffset& o : kTallPictureReach) g.redraw.set(x + o.dx, y + o.dy, 1);
 }
 
 void clearCell(BoardGrids& g, int x, int y) {

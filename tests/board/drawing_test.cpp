@@ -95,6 +95,26 @@ TEST_F(Passes, FlatPassPaintsMarkedCellsBehindTheBoardBlack) {
     EXPECT_EQ(s->drawCellY, kLastCell);
 }
 
+// The callers clear the marks on the board after their passes; the flat pass clears those behind it once it
+// has painted them, so a later pass with nothing marked paints nothing there, however far out the mark was.
+TEST_F(Passes, FlatPassClearsTheMarksBehindTheBoardItPaints) {
+    MarginGrid<std::uint8_t>& redraw = s->grids.redraw;
+    const struct {
+        int x, y;
+    } behind[] = {{-1, 0}, {0, -1}, {-2, -2}, {redraw.kXLo, redraw.kYLo}, {-1, kLastCell}, {kLastCell, -2}};
+    for (const auto& b : behind) redraw.set(b.x, b.y, 1);
+    redraw.set(10, 12, 1);
+    DrawTiles32(c);
+    const auto afterFirst = canvas.image().transfersIn();
+    ASSERT_EQ(afterFirst, 2u * (std::size(behind) + 1));
+    for (const auto& b : behind) EXPECT_EQ(redraw.get(b.x, b.y), 0) << b.x << "," << b.y;
+    EXPECT_EQ(redraw.get(10, 12), 1) << "the marks on the board are the callers' to clear";
+
+    redraw.set(10, 12, 0);
+    DrawTiles32(c);
+    EXPECT_EQ(canvas.image().transfersIn(), afterFirst) << "nothing marked: nothing painted";
+}
+
 TEST_F(Passes, TallPassDrawsEveryTallCellOnceWhateverItsMark) {
     setTall(3, 4, slot::kMarket1);   // mark never set
     setTall(7, 7, slot::kChurch1);

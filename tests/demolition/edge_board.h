@@ -4,11 +4,11 @@
 // board. The board picture is compared with the same state drawn afresh, as a game set up on it draws it.
 
 #include "tests/demolition/demolition_fixture.h"
+#include "tests/support/picture_difference.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -16,47 +16,19 @@ namespace game::testing {
 
 inline constexpr int kLargestSide = 28;  // the square 1..29: one cell from every edge of the board
 
-// Where the pictures of two boards differ: how many pixels, and the box around them.
-struct PictureDifference {
-    int pixels = 0;
-    int left = 0, top = 0, right = -1, bottom = -1;
-
-    static PictureDifference between(const toolkit::Picture& a, const toolkit::Picture& b) {
-        PictureDifference d;
-        d.left = a.width();
-        d.top = a.height();
-        for (int y = 0; y < a.height(); ++y) {
-            for (int x = 0; x < a.width(); ++x) {
-                if (a.at(x, y) == b.at(x, y)) continue;
-                ++d.pixels;
-                d.left = std::min(d.left, x);
-                d.right = std::max(d.right, x);
-                d.top = std::min(d.top, y);
-                d.bottom = std::max(d.bottom, y);
-            }
-        }
-        return d;
-    }
-    std::string describe() const {
-        std::ostringstream out;
-        out << pixels << " pixels differ";
-        if (pixels > 0) out << " within " << left << ".." << right << " x " << top << ".." << bottom;
-        return out.str();
-    }
-};
-
 struct Kind {
     const char* name;
     int tool;
     int side;
     bool apartment;  // a residence lifted to an apartment by the services beside it
 };
+inline constexpr Kind kMarket{"market", tool::kMarket, 2, false};
+inline constexpr Kind kSchool{"school", tool::kSchool, 2, false};
+inline constexpr Kind kTavern{"tavern", tool::kTavern, 2, false};
 inline constexpr Kind kChurch{"church", tool::kChurch, 2, false};
-inline constexpr Kind kTallKinds[] = {
-    {"market", tool::kMarket, 2, false}, {"school", tool::kSchool, 2, false},
-    {"tavern", tool::kTavern, 2, false}, kChurch,
-    {"doctor", tool::kDoctor, 1, false}, {"apartment", tool::kHouse, 2, true},
-};
+inline constexpr Kind kDoctor{"doctor", tool::kDoctor, 1, false};
+inline constexpr Kind kApartment{"apartment", tool::kHouse, 2, true};
+inline constexpr Kind kTallKinds[] = {kMarket, kSchool, kTavern, kChurch, kDoctor, kApartment};
 
 // A place on the board by the square's edges: each coordinate at its first anchor, its last, or midway.
 enum class Along { First, Middle, Last };
@@ -87,7 +59,20 @@ struct EdgeBoardTest : DemolitionTest {
         DrawTiles2(c);
         return canvas.image();
     }
-    PictureDifference fromFresh() { return PictureDifference::between(board(), freshBoard()); }
+    test_support::PictureDifference fromFresh() {
+        return test_support::PictureDifference::between(board(), freshBoard());
+    }
+
+    // The repaint marks behind the board (X or Y below 0, neither beyond 30): the flat pass clears each once
+    // it has painted it, so none is left after a repaint.
+    int marksBehindTheBoard() {
+        const MarginGrid<std::uint8_t>& redraw = s().grids.redraw;
+        int marks = 0;
+        for (int y = redraw.kYLo; y <= kLastCell; ++y)
+            for (int x = redraw.kXLo; x <= kLastCell; ++x)
+                if (x < 0 || y < 0) marks += redraw.get(x, y);
+        return marks;
+    }
 
     // A press on cell (x, y) after scrolling the board, as the screen edges do, to bring it to the middle
     // of the window.
@@ -139,13 +124,10 @@ struct EdgeBoardTest : DemolitionTest {
     }
 
     // A new game of open play on the largest map with only the object of `kind` at `place` and its street,
-    // settled as play leaves it. A new game clears the repaint marks on the board only: those behind it are
-    // cleared too, as in the first game after the program starts, so no case leans on an earlier one's.
+    // settled as play leaves it.
     void beginWith(const Kind& kind, const Place& place) {
         game.unload();
         begin(mission::kOpenPlay, kLargestSide);
-        MarginGrid<std::uint8_t>& redraw = s().grids.redraw;
-        redraw.fill(redraw.kXLo, redraw.kXHi, redraw.kYLo, redraw.kYHi, 0);
         const auto [x, y] = cellAt(kind, place);
         placeWithStreet(kind, x, y);
         settle();

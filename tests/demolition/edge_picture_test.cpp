@@ -8,8 +8,11 @@ namespace game {
 namespace {
 
 using testing::kChurch;
+using testing::kDoctor;
 using testing::kEdgePlaces;
 using testing::kLargestSide;
+using testing::kMarket;
+using testing::kSchool;
 using testing::kTallKinds;
 using testing::Kind;
 using testing::Place;
@@ -31,7 +34,39 @@ TEST_F(EdgeDemolition, TallObjectsAtTheEdgesLeaveNothingBehind) {
             pressInView(x, y);
             ASSERT_EQ(code(x, y), 0);
             EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+            EXPECT_EQ(marksBehindTheBoard(), 0);
         }
+    }
+}
+
+// Two tall objects side by side at an edge, demolished one after the other: the second press repaints what
+// its own picture reached over behind the board, after the first press's pass has cleared its marks there.
+TEST_F(EdgeDemolition, NeighboursDemolishedOneAfterTheOtherLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        Kind first, second;
+        int x1, y1, x2, y2;
+    } cases[] = {
+        {"upper right edge", kMarket, kChurch, 12, 1, 14, 1},
+        {"upper left edge", kSchool, kDoctor, 1, 12, 1, 16},
+        {"top corner", kChurch, kDoctor, 1, 1, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.unload();
+        begin(mission::kOpenPlay, kLargestSide);
+        placeWithStreet(c.first, c.x1, c.y1);
+        placeWithStreet(c.second, c.x2, c.y2);
+        settle();
+        ASSERT_EQ(fromFresh().pixels, 0) << "before the presses: " << fromFresh().describe();
+
+        pressInView(c.x1, c.y1);
+        ASSERT_EQ(code(c.x1, c.y1), 0);
+        EXPECT_EQ(fromFresh().pixels, 0) << "after the first press: " << fromFresh().describe();
+        pressInView(c.x2, c.y2);
+        ASSERT_EQ(code(c.x2, c.y2), 0);
+        EXPECT_EQ(fromFresh().pixels, 0) << "after the second press: " << fromFresh().describe();
+        EXPECT_EQ(marksBehindTheBoard(), 0);
     }
 }
 
@@ -63,6 +98,7 @@ TEST_F(EdgeDemolition, DecorationsStandAsAFreshBoardShowsThem) {
         pressInView(c.x, c.y);
         ASSERT_EQ(code(c.x, c.y), 0);
         EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+        EXPECT_EQ(marksBehindTheBoard(), 0);
     }
 }
 
@@ -91,7 +127,21 @@ TEST_F(EdgeDemolition, BuildingsCollapsingAtTheEdgesLeaveNothingBehind) {
         h.advance(kCollapseDelay);
         ASSERT_EQ(code(c.x, c.y), 0) << "the church has collapsed";
         EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+        EXPECT_EQ(marksBehindTheBoard(), 0);
     }
+}
+
+// A game may end with repaint marks anywhere, behind the board and in front of it, where no pass paints
+// them; a new game starts with none.
+TEST_F(EdgeDemolition, ANewGameStartsWithNoRepaintMarks) {
+    MarginGrid<std::uint8_t>& redraw = s().grids.redraw;
+    redraw.fill(redraw.kXLo, redraw.kXHi, redraw.kYLo, redraw.kYHi, 1);
+    game.unload();
+    begin(mission::kOpenPlay, kLargestSide);
+    int marks = 0;
+    for (int y = redraw.kYLo; y <= redraw.kYHi; ++y)
+        for (int x = redraw.kXLo; x <= redraw.kXHi; ++x) marks += redraw.get(x, y);
+    EXPECT_EQ(marks, 0);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST_F(EdgeEarthquake, TallObjectsFallingAtTheEdgesLeaveNothingBehind) {
             quake(kind.apartment ? 4 : 1);  // an apartment has its three services beside it
             ASSERT_EQ(code(x, y), 0) << "the object has fallen";
             EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+            EXPECT_EQ(marksBehindTheBoard(), 0);
         }
     }
 }
@@ -66,6 +67,7 @@ TEST_F(EdgeEarthquake, AChurchFallingInTheChurchViewLeavesNothingBehind) {
         quake(1);
         ASSERT_EQ(code(x, y), 0) << "the church has fallen";
         EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+        EXPECT_EQ(marksBehindTheBoard(), 0);
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "board/tall_reach.h"
 #include "board_painter.h"
 
 namespace pictures_test {
@@ -65,6 +69,32 @@ TEST(BoardPictureOutlines, ATallPictureCoversItsDiamondAndLeavesTheCellsInFront)
         EXPECT_EQ(intoLeft, 0) << "slot " << c.slot << " reaches onto the cell at Y + 1";
         EXPECT_EQ(intoRight, 0) << "slot " << c.slot << " reaches onto the cell at X + 1";
     }
+}
+
+// Behind its cell, the tall pictures together reach over exactly the cells of the game's table of how far a
+// tall picture reaches: when a tall picture goes, the game repaints those cells, and no other.
+TEST(BoardPictureOutlines, BehindItsCellATallPictureReachesOverTheCellsOfTheReachTable) {
+    constexpr int kFarthestLooked = -3;
+    const game::SlotPictures& s = loadedSlots();
+    std::set<std::pair<int, int>> reached;
+    for (const TallCell& c : kTallCells) {
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                if (!insideOutline(s, c.slot, x, y) || (y >= 32 && onDiamond(x, y - 32))) continue;
+                // The cells behind whose ground diamond, one row step up the box, holds the pixel.
+                for (int dy = kFarthestLooked; dy <= 0; ++dy) {
+                    for (int dx = kFarthestLooked; dx <= 0; ++dx) {
+                        const int left = x - 32 * (dx - dy), top = y - 16 * (dx + dy) - 32;
+                        if (left < 0 || left >= 64 || top < 0 || top >= 32 || !onDiamond(left, top)) continue;
+                        if (dx != 0 || dy != 0) reached.insert({dx, dy});
+                    }
+                }
+            }
+        }
+    }
+    std::set<std::pair<int, int>> table;
+    for (const game::CellOffset& o : game::kTallPictureReach) table.insert({o.dx, o.dy});
+    EXPECT_EQ(reached, table);
 }
 
 TEST(BoardPictureOutlines, TheRoadPatchesAreTheSameInBothArrays) {

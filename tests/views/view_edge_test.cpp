@@ -42,6 +42,7 @@ TEST_F(EdgeViews, TallPicturesFlattenedAtTheEdgesLeaveNothingBehind) {
                 chooseView(view);
                 ASSERT_EQ(s().grids.tallTile.get(x, y), view == kNormalView || view == own ? 1 : 0);
                 EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+                EXPECT_EQ(marksBehindTheBoard(), 0);
             }
         }
     }

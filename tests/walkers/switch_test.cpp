@@ -52,13 +52,14 @@ TEST_F(Switch, OffStopsBothTimersErasesEveryWalkerAndRepaintsEveryTallCell) {
     EXPECT_TRUE(allFree());
     EXPECT_EQ(crop(board(), place.left, place.top), boardPictures().tile[slot::kPatchAlongX]);
     EXPECT_EQ(s().drawLoad, 2 * kTallCells);
-    EXPECT_EQ(board(), clean) << "the walkers leave nothing behind: " << testing::differences(board(), clean);
+    EXPECT_EQ(board(), clean) << "the walkers leave nothing behind: "
+                              << test_support::PictureDifference::between(board(), clean).describe();
 
     // Nobody walks or starts again while the walkers are off.
     s().population = 500;
     h.advance(10000);
     EXPECT_TRUE(allFree());
-    EXPECT_EQ(board(), clean) << testing::differences(board(), clean);
+    EXPECT_EQ(board(), clean) << test_support::PictureDifference::between(board(), clean).describe();
 }
 
 TEST_F(Switch, OffRepaintsTheTallCellsAlsoWithNoWalkerOnTheBoard) {

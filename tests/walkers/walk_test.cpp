@@ -132,7 +132,7 @@ TEST_F(Walk, WalkersLeaveTheRoadAsItWasWhenTheyHaveGone) {
         }
     }
     EXPECT_LE(changed, 20) << "pixels of the cell beyond the end toward X - 1";
-    EXPECT_EQ(after, before) << testing::differences(after, before);
+    EXPECT_EQ(after, before) << test_support::PictureDifference::between(after, before).describe();
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 #pragma once
 // The game form in open play with roads laid on its board, and a hand on the walker slots and timers.
 
-#include <algorithm>
-#include <sstream>
-#include <string>
-
 #include "board/cell_codes.h"
 #include "board/walker_slots.h"
 #include "construction/roads.h"
 #include "tests/gameform/game_form_fixture.h"
+#include "tests/support/picture_difference.h"
 
 namespace game::testing {
 
@@ -20,25 +17,6 @@ inline bool everySlotFree(const WalkerSlots& w) {
             if (f != 0) return false;
     }
     return true;
-}
-
-// The number of pixels in which two pictures of one size differ, and the box around them.
-inline std::string differences(const toolkit::Picture& a, const toolkit::Picture& b) {
-    int count = 0, left = a.width(), top = a.height(), right = -1, bottom = -1;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.at(x, y) == b.at(x, y)) continue;
-            ++count;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    std::ostringstream text;
-    text << count << " pixels differ";
-    if (count > 0) text << " within x " << left << ".." << right << ", y " << top << ".." << bottom;
-    return text.str();
 }
 
 struct WalkerTest : GameFormTest {
