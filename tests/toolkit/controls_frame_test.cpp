@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/form_harness.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/toolkit/test_form.h"
 #include "toolkit/layout.h"
 #include "toolkit/units.h"
@@ -50,9 +51,8 @@ toolkit::FormDesign panels() {
 }
 
 TEST(ControlsFrame, TheNewControlsTogether) {
-    const fs::path folder = fs::temp_directory_path() / "hamlet_controls_frame";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const test_support::ScratchFolder scratch("controls_frame");
+    const fs::path folder = scratch.string();
     for (const char* name : {"Anvil.sav", "brook.SAV", "castle.sav", "dale.sav", "elmwood.sav", "fenwick.sav",
                              "glen.sav", "harbour.sav", "ivy.sav", "notes.txt"})
         std::ofstream(folder / name) << "1\r\n";
@@ -82,7 +82,6 @@ TEST(ControlsFrame, TheNewControlsTogether) {
     const toolkit::Rect combo = toolkit::Layout::screenBox(form.combo("Combo1"));
     h.moveTo(combo.x + 20, combo.bottom() + 40);
     h.saveFrame("toolkit_drop_down.png");
-    fs::remove_all(folder);
     EXPECT_FALSE(caretShown());
     EXPECT_EQ(form.check("Check1").value(), 1) << "a click only ticks; the group handler is the form's";
     EXPECT_EQ(form.check("Check3").value(), 1);

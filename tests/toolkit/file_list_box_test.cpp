@@ -10,6 +10,7 @@
 
 #include "tests/support/form_harness.h"
 #include "tests/support/latin1_locale.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/toolkit/test_form.h"
 #include "toolkit/list_rows.h"
 
@@ -30,13 +31,9 @@ constexpr int kScrollBar = 17;
 
 // A fresh folder for one test, removed afterwards.
 struct TempFolder {
-    fs::path path = fs::temp_directory_path() /
-                    ("hamlet_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    TempFolder() {
-        fs::remove_all(path);
-        fs::create_directories(path);
-    }
-    ~TempFolder() { fs::remove_all(path); }
+    test_support::ScratchFolder scratch{
+        "files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    fs::path path{scratch.string()};
     void add(const std::string& name) const { std::ofstream(path / name) << "x\r\n"; }
 };
 
