@@ -13,9 +13,12 @@ struct CellOffset {
     int dx, dy;
 };
 
-// The cells behind a tall cell that its picture's box lies over: half of each of the two cells beside its
-// own, the cell a row step above it whole, and a corner of each of the two cells beside that one.
-inline constexpr std::array<CellOffset, 5> kTallPictureReach{{{0, -1}, {-1, 0}, {-1, -1}, {-1, -2}, {-2, -1}}};
+// The cells behind a tall cell that its picture's box may lie over, and that are repainted when it goes:
+// half of each of the two cells beside its own, the cell a row step above it whole, and a corner of each of
+// the two cells beside that one. The game repaints the cell two steps back on both axes as well, whose
+// diamond only touches the box's top edge.
+inline constexpr std::array<CellOffset, 6> kTallPictureReach{
+    {{0, -1}, {-1, 0}, {-1, -1}, {-1, -2}, {-2, -1}, {-2, -2}}};
 
 // The farthest behind a cell, on either axis, that its tall picture reaches: the tall pictures of the board's
 // first row and column reach this far behind the board.

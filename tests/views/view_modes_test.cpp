@@ -2,7 +2,9 @@
 // puzzle's goal bar; and the farm animation switch.
 
 #include <array>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/views/town.h"
@@ -177,6 +179,45 @@ TEST_F(Views, AnAccessViewRepaintsTheLandBehindAFlattenedPictureAndNoOtherLand) 
             EXPECT_EQ(board().at(px, py), fresh.at(px, py)) << c.x << "," << c.y;
         } else {
             EXPECT_EQ(board().at(px, py), marker) << c.x << "," << c.y;
+        }
+    }
+}
+
+// A lone doctor on bare land, with its road in front: the doctor's view keeps it tall and repaints the land under every cell its
+// picture may reach, the six cells one and two steps behind it (the corner two steps back on both axes
+// among them, though no picture reaches that far), and no other land.
+TEST_F(Views, AnAccessViewRepaintsTheSixLandCellsBehindATallPicture) {
+    const int land = s().grids.tileImg.get(24, 24);
+    for (int y = 0; y <= kLast; ++y) {
+        for (int x = 0; x <= kLast; ++x) {
+            s().grids.cellCode.set(x, y, code::kEmpty);
+            s().grids.tallTile.set(x, y, 0);
+            s().grids.tileImg.set(x, y, static_cast<std::int16_t>(land));
+        }
+    }
+    constexpr int kX = 15, kY = 15;
+    place(kRoad, kX, kY + 1);  // in front, where the picture does not reach
+    place(kDoctor, kX, kY);
+    recompute();
+    const std::set<std::pair<int, int>> behind = {{kX, kY - 1},     {kX - 1, kY},     {kX - 1, kY - 1},
+                                                  {kX - 1, kY - 2}, {kX - 2, kY - 1}, {kX - 2, kY - 2}};
+    const toolkit::Pixel marker = toolkit::rgb(255, 0, 255);
+    auto centre = [](int x, int y) { return std::pair{cellLeft(x, y) + 32, cellTop(x, y) + 48}; };
+    constexpr int kAround = 4;
+    for (int y = kY - kAround; y <= kY + kAround; ++y) {
+        for (int x = kX - kAround; x <= kX + kAround; ++x) {
+            const auto [px, py] = centre(x, y);
+            if (x != kX || y != kY) game.picture("picScroll").image().set(px, py, marker);
+        }
+    }
+    chooseView(5);
+    const toolkit::Picture fresh = freshBoard();
+    for (int y = kY - kAround; y <= kY + kAround; ++y) {
+        for (int x = kX - kAround; x <= kX + kAround; ++x) {
+            if (x == kX && y == kY) continue;
+            const auto [px, py] = centre(x, y);
+            const toolkit::Pixel expected = behind.contains({x, y}) ? fresh.at(px, py) : marker;
+            EXPECT_EQ(board().at(px, py), expected) << x << "," << y;
         }
     }
 }
