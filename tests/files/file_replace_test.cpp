@@ -49,12 +49,6 @@ constexpr int kLongChainLinks = 30;
 constexpr std::string_view kScratchRoot = "<root>";  // in a link's text: the scratch folder, for an absolute link
 const std::string kText = "1,2,3\r\n" + std::string(1000, '7') + "\r\n";
 
-std::set<std::string> namesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 struct stat statusOf(const std::string& path) {
     struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;

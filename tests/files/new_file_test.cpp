@@ -20,12 +20,6 @@ namespace {
 
 constexpr mode_t kPermissionBits = 07777;
 
-std::set<std::string> namesIn(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
-    return names;
-}
-
 // With no umask, the mode a new file is made with shows as it is.
 TEST(NewFile, IsLockedAndIsTheWritersAloneWhenItIsToReplaceAFile) {
     struct Case {
