@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tests/support/form_harness.h"
+#include "tests/support/picture_difference.h"
 #include "tests/toolkit/test_form.h"
 #include "toolkit/canvas.h"
 #include "toolkit/units.h"
@@ -32,14 +32,9 @@ const toolkit::Font kSans{"MS Sans Serif", 8.25, false};
 const Pixel kPanel = rgb(140, 179, 242);
 const Pixel kNews = rgb(192, 192, 255);
 
-// The number of pixels in which two frames differ.
+// How many pixels two frames differ in, and where.
 std::string differences(const Picture& a, const Picture& b) {
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) count += a.at(x, y) != b.at(x, y);
-    std::ostringstream text;
-    text << count << " pixels differ";
-    return text.str();
+    return test_support::PictureDifference::between(a, b).describe();
 }
 
 ControlDesign& row(FormDesign& d, const std::string& name) {
