@@ -10,7 +10,9 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "toolkit/blit.h"
 
@@ -49,11 +51,13 @@ Pixel apply(RasterOp op, Pixel d, Pixel s) {
 }
 
 // Destination pixel (dx + i, dy + j) of the dw x dh block takes source pixel (sx + i * sw / dw,
-// sy + j * sh / dh) where both lie inside their pictures; every other pixel stays. Worked out for each
-// destination pixel in 64 bits, so it holds for blocks anywhere and of any size.
+// sy + j * sh / dh) where both lie inside their pictures; every other pixel stays. A block with no pixels on
+// either side, a width or height of 0 or less, changes nothing. Worked out for each destination pixel in
+// 64 bits, so it holds for blocks anywhere and of any size.
 Picture modelStretch(Picture dst, int dx, int dy, int dw, int dh, const Picture& src, int sx, int sy, int sw,
                      int sh, RasterOp op) {
     using Wide = std::int64_t;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return dst;
     const Picture before = src;
     for (int y = 0; y < dst.height(); ++y) {
         for (int x = 0; x < dst.width(); ++x) {
@@ -130,6 +134,8 @@ TEST_P(Transfer, StretchedBlocksMatchTheModel) {
         {"clipped on the destination's four sides", -9, -6, 60, 40, 0, 0, 29, 17},
         {"source block reaching past the source", 0, 0, 30, 20, -5, -3, 40, 25},
         {"source block wholly outside", 0, 0, 10, 10, 40, 40, 5, 5},
+        {"source block of no width", 0, 0, 12, 8, 4, 4, 0, 6},
+        {"source block of negative height", 2, 2, 12, 8, 10, 10, 6, -5},
     };
     const Picture src = patterned(29, 17, 3);
     for (const RasterOp op : kOps) {
@@ -159,30 +165,49 @@ TEST_P(Transfer, APictureOntoItselfReadsItsPixelsAsTheyWere) {
     }
 }
 
+// The four sizes of a stretch: its destination block's and its source block's width and height.
+struct BlockSizes {
+    int dw, dh, sw, sh;
+    bool equal() const { return dw == sw && dh == sh; }
+};
+
+// Every way of taking each of the four sizes from `values` on its own, so a source block of no width or of a
+// negative height meets a destination block of some size, and the other way round.
+std::vector<BlockSizes> everyCombinationOf(std::span<const int> values) {
+    std::vector<BlockSizes> all;
+    for (const int dw : values)
+        for (const int dh : values)
+            for (const int sw : values)
+                for (const int sh : values) all.push_back({dw, dh, sw, sh});
+    return all;
+}
+
 // Positions and sizes at the ends of the int range: the clipping must neither overflow nor let a transfer
 // reach outside its pictures (AddressSanitizer watches the latter), and what it transfers still matches the
-// model. Every combination of the values below, on each axis.
+// model. Every combination of the values below, on each axis; a plain transfer wherever the sizes of the two
+// blocks agree.
 TEST_P(Transfer, BlocksAtTheLimitsOfTheIntRangeMatchTheModel) {
     constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
     const int places[] = {kMin, kMin + 1, -3, 0, 2, kMax - 1, kMax};
     const int sizes[] = {kMin, -1, 0, 3, kMax - 1, kMax};
+    const std::vector<BlockSizes> blocks = everyCombinationOf(sizes);
     const Picture src = patterned(7, 5, 13);
     const Picture start = patterned(9, 6, 17);
     for (const RasterOp op : kOps) {
         for (const int d : places) {
             for (const int s : places) {
-                for (const int size : sizes) {
+                for (const BlockSizes& b : blocks) {
+                    const Picture model = modelStretch(start, d, s, b.dw, b.dh, src, s, d, b.sw, b.sh, op);
+                    Picture stretched = start;
+                    toolkit::stretchBlt(stretched, d, s, b.dw, b.dh, src, s, d, b.sw, b.sh, op);
+                    EXPECT_TRUE(stretched == model)
+                        << name(op) << " stretched: place " << d << ", " << s << ", destination " << b.dw << " x "
+                        << b.dh << ", source " << b.sw << " x " << b.sh;
+                    if (!b.equal()) continue;
                     Picture plain = start;
-                    toolkit::bitBlt(plain, d, s, size, size, src, s, d, op);
-                    EXPECT_TRUE(plain == modelStretch(start, d, s, size, size, src, s, d, size, size, op))
-                        << name(op) << " plain: place " << d << ", " << s << ", size " << size;
-                    for (const int other : sizes) {
-                        Picture stretched = start;
-                        toolkit::stretchBlt(stretched, d, s, size, other, src, s, d, other, size, op);
-                        EXPECT_TRUE(stretched == modelStretch(start, d, s, size, other, src, s, d, other, size, op))
-                            << name(op) << " stretched: place " << d << ", " << s << ", sizes " << size << ", "
-                            << other;
-                    }
+                    toolkit::bitBlt(plain, d, s, b.dw, b.dh, src, s, d, op);
+                    EXPECT_TRUE(plain == model)
+                        << name(op) << " plain: place " << d << ", " << s << ", size " << b.dw << " x " << b.dh;
                 }
             }
         }
