@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/clip_cases.h"
 #include "toolkit/blit.h"
 
 using toolkit::bitBlt;
@@ -51,20 +52,10 @@ TEST(Blit, OperationsAreExactBitwise) {
 }
 
 TEST(Blit, ClipsToSourceDestinationAndNegativePlaces) {
-    const Picture src = numbered(3, 2);
-    struct Case {
-        const char* what;
-        int dx, dy, w, h, sx, sy;
-    } cases[] = {
-        {"block larger than its source", 1, 1, 64, 64, 0, 0},
-        {"negative destination", -2, -1, 5, 5, 0, 0},
-        {"destination past the right and bottom", 6, 4, 5, 5, 0, 0},
-        {"negative source corner", 2, 2, 4, 4, -1, -1},
-        {"entirely outside", 20, 20, 3, 2, 0, 0},
-        {"source corner past the source", 0, 0, 3, 3, 5, 0},
-    };
-    for (const Case& c : cases) {
-        Picture dst(8, 6, 0x777777);
+    using namespace test_support;
+    const Picture src = numbered(kClipSourceWidth, kClipSourceHeight);
+    for (const ClipCase& c : kClipCases) {
+        Picture dst(kClipDestinationWidth, kClipDestinationHeight, 0x777777);
         bitBlt(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, RasterOp::Copy);
         for (int y = 0; y < dst.height(); ++y) {
             for (int x = 0; x < dst.width(); ++x) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/clip_cases.h"
 #include "toolkit/blit.h"
 
 namespace toolkit {
@@ -92,32 +93,16 @@ INSTANTIATE_TEST_SUITE_P(EveryBuiltForm, Transfer, ::testing::ValuesIn(toolkit::
                              return ::testing::PrintToString(info.param);
                          });
 
-struct Block {
-    const char* what;
-    int dx, dy, w, h, sx, sy;
-};
-
 TEST_P(Transfer, EveryOperationOnBlocksOfEveryShapeMatchesTheModel) {
-    const Block blocks[] = {
-        {"one pixel", 3, 4, 1, 1, 2, 2},
-        {"a row of three", 0, 0, 3, 1, 0, 0},
-        {"odd width inside both", 5, 3, 19, 7, 2, 1},
-        {"a whole row of the source", 0, 2, 29, 5, 0, 0},
-        {"wider than the source", 4, 0, 64, 4, 0, 0},
-        {"clipped left and top", -7, -3, 20, 9, 0, 0},
-        {"clipped right and bottom", 30, 18, 20, 20, 0, 0},
-        {"source corner outside the source", 2, 2, 15, 15, -4, -2},
-        {"source corner past the source", 0, 0, 10, 10, 27, 16},
-        {"entirely outside", 50, 50, 5, 5, 0, 0},
-    };
-    const Picture src = patterned(29, 17, 7);
+    using namespace test_support;
+    const Picture src = patterned(kClipSourceWidth, kClipSourceHeight, 7);
     for (const RasterOp op : kOps) {
-        for (const Block& b : blocks) {
-            const Picture start = patterned(37, 23, 11);
+        for (const ClipCase& c : kClipCases) {
+            const Picture start = patterned(kClipDestinationWidth, kClipDestinationHeight, 11);
             Picture dst = start;
-            toolkit::bitBlt(dst, b.dx, b.dy, b.w, b.h, src, b.sx, b.sy, op);
-            EXPECT_TRUE(dst == modelStretch(start, b.dx, b.dy, b.w, b.h, src, b.sx, b.sy, b.w, b.h, op))
-                << name(op) << ": " << b.what;
+            toolkit::bitBlt(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, op);
+            EXPECT_TRUE(dst == modelStretch(start, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, c.w, c.h, op))
+                << name(op) << ": " << c.what;
         }
     }
 }
