@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
 #include "board/game_form.h"
 #include "board/mission_codes.h"
@@ -30,12 +32,29 @@ inline const SlotPictures& boardPictures() {
     return slots;
 }
 
+// The kinds of game the menu starts, by mission code.
+enum class MenuStart { Campaign, Demonstration, OpenPlay, Puzzle };
+
+// The kind of game the menu starts under `mission`. The menu has no start for the other codes, so a test
+// that names one stops there with an exception, which the test reports as its failure, instead of going
+// on with a game the menu never starts.
+inline MenuStart menuStartOf(int mission) {
+    if (mission >= mission::kTutorial && mission <= mission::kLastCampaign) return MenuStart::Campaign;
+    if (mission == mission::kDemonstration) return MenuStart::Demonstration;
+    if (mission == mission::kOpenPlay) return MenuStart::OpenPlay;
+    if (mission >= mission::kFirstPuzzle && mission <= mission::kLastPuzzle) return MenuStart::Puzzle;
+    throw std::invalid_argument("the menu starts no game under mission code " + std::to_string(mission));
+}
+
 // The map side the menu hands over with `mission`: a campaign entry's, the demonstration's or a puzzle's, and
 // open play's as the menu's load leaves it.
 inline int menuMapSide(int mission) {
-    if (mission >= mission::kTutorial && mission <= mission::kLastCampaign) return campaignStart(mission).mapSide;
-    if (mission == mission::kDemonstration) return demonstrationStart().mapSide;
-    if (mission >= mission::kFirstPuzzle) return puzzleMapSide(mission - mission::kFirstPuzzle);
+    switch (menuStartOf(mission)) {
+        case MenuStart::Campaign: return campaignStart(mission).mapSide;
+        case MenuStart::Demonstration: return demonstrationStart().mapSide;
+        case MenuStart::Puzzle: return puzzleMapSide(mission - mission::kFirstPuzzle);
+        case MenuStart::OpenPlay: break;
+    }
     HandOver afterLoad;
     resetMenuDefaults(afterLoad);
     return afterLoad.mapSide;
@@ -108,16 +127,20 @@ struct GameFormTestWith : ::testing::Test {
     GameState& s() { return game.state(); }
 
     // What the menu's start for `mission` writes into the hand-over: a campaign entry's, the
-    // demonstration's, or a puzzle's or open play's after the menu's load.
+    // demonstration's, or a puzzle's or open play's after the menu's load. A code the menu has no start
+    // for throws (menuStartOf), before anything is written or shown.
     void writeMenuStart(int mission) {
-        if (mission >= mission::kTutorial && mission <= mission::kLastCampaign) {
-            writeCampaignStart(handOver, mission);
-        } else if (mission == mission::kDemonstration) {
-            writeDemonstrationStart(handOver);
-        } else {
-            resetMenuDefaults(handOver);
-            if (mission >= mission::kFirstPuzzle) writePuzzleStart(handOver, mission - mission::kFirstPuzzle);
-            else writeOpenPlayStart(handOver);
+        switch (menuStartOf(mission)) {
+            case MenuStart::Campaign: writeCampaignStart(handOver, mission); return;
+            case MenuStart::Demonstration: writeDemonstrationStart(handOver); return;
+            case MenuStart::OpenPlay:
+                resetMenuDefaults(handOver);
+                writeOpenPlayStart(handOver);
+                return;
+            case MenuStart::Puzzle:
+                resetMenuDefaults(handOver);
+                writePuzzleStart(handOver, mission - mission::kFirstPuzzle);
+                return;
         }
     }
 };
