@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -46,6 +47,7 @@ inline constexpr Place kEdgePlaces[] = {
 struct EdgeBoardTest : DemolitionTest {
     static constexpr int kWindowMiddleX = 400, kWindowMiddleY = 300;
     static constexpr int kApartmentTaxRate = 0;  // three services then lift a residence to an apartment
+    static constexpr int kNormalView = 0;        // the view label of no kind
 
     // The state as it stands, drawn on a black picture as a game set up on it draws its board: the full
     // pass, the flat pass over every cell, then the decorations and the tall cells.
@@ -131,6 +133,25 @@ struct EdgeBoardTest : DemolitionTest {
         const auto [x, y] = cellAt(kind, place);
         placeWithStreet(kind, x, y);
         settle();
+    }
+
+    // Every object of `kinds` at every edge place, each in a new game (beginWith) seen through view `view`:
+    // once the object shows its tall picture and the board shows what a fresh drawing shows, `check(kind,
+    // x, y)` with the object's first cell. A fatal failure ends the run, as it would end a test's own loop.
+    template <typename Check>
+    void forEachTallObjectAtTheEdges(std::span<const Kind> kinds, int view, Check check) {
+        for (const Kind& kind : kinds) {
+            for (const Place& place : kEdgePlaces) {
+                SCOPED_TRACE(nameOf(kind, place));
+                const auto [x, y] = cellAt(kind, place);
+                beginWith(kind, place);
+                if (view != kNormalView) chooseView(view);
+                ASSERT_EQ(s().grids.tallTile.get(x, y), 1) << "the object shows a tall picture";
+                ASSERT_EQ(fromFresh().pixels, 0) << "as set up: " << fromFresh().describe();
+                check(kind, x, y);
+                if (HasFatalFailure()) return;
+            }
+        }
     }
 };
 

@@ -9,10 +9,8 @@ namespace game {
 namespace {
 
 using testing::kChurch;
-using testing::kEdgePlaces;
 using testing::kTallKinds;
 using testing::Kind;
-using testing::Place;
 
 constexpr int kQuakeTickMs = 30;
 constexpr int kShakeTicks = 60;
@@ -38,37 +36,23 @@ struct EdgeEarthquake : testing::EdgeBoardTest {
 // Every kind with a tall picture at each edge and corner of the largest square, felled with everything
 // else on the board: afterwards the board shows exactly what a fresh drawing of the same state shows.
 TEST_F(EdgeEarthquake, TallObjectsFallingAtTheEdgesLeaveNothingBehind) {
-    for (const Kind& kind : kTallKinds) {
-        for (const Place& place : kEdgePlaces) {
-            SCOPED_TRACE(nameOf(kind, place));
-            const auto [x, y] = cellAt(kind, place);
-            beginWith(kind, place);
-            ASSERT_EQ(s().grids.tallTile.get(x, y), 1) << "the object shows a tall picture";
-            ASSERT_EQ(fromFresh().pixels, 0) << "before the quake: " << fromFresh().describe();
-
-            quake(kind.apartment ? 4 : 1);  // an apartment has its three services beside it
-            ASSERT_EQ(code(x, y), 0) << "the object has fallen";
-            EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
-            EXPECT_EQ(marksBehindTheBoard(), 0);
-        }
-    }
+    forEachTallObjectAtTheEdges(kTallKinds, kNormalView, [&](const Kind& kind, int x, int y) {
+        quake(kind.apartment ? 4 : 1);  // an apartment has its three services beside it
+        ASSERT_EQ(code(x, y), 0) << "the object has fallen";
+        EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+        EXPECT_EQ(marksBehindTheBoard(), 0);
+    });
 }
 
 // In the church view a church stands tall too, and the quake repaints the board through the view.
 TEST_F(EdgeEarthquake, AChurchFallingInTheChurchViewLeavesNothingBehind) {
-    for (const Place& place : kEdgePlaces) {
-        SCOPED_TRACE(nameOf(kChurch, place));
-        const auto [x, y] = cellAt(kChurch, place);
-        beginWith(kChurch, place);
-        chooseView(service::kChurch);
-        ASSERT_EQ(s().grids.tallTile.get(x, y), 1) << "the church shows a tall picture";
-        ASSERT_EQ(fromFresh().pixels, 0) << "before the quake: " << fromFresh().describe();
-
+    constexpr Kind kChurchOnly[] = {kChurch};
+    forEachTallObjectAtTheEdges(kChurchOnly, service::kChurch, [&](const Kind&, int x, int y) {
         quake(1);
         ASSERT_EQ(code(x, y), 0) << "the church has fallen";
         EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
         EXPECT_EQ(marksBehindTheBoard(), 0);
-    }
+    });
 }
 
 }  // namespace

@@ -11,12 +11,9 @@
 namespace game {
 namespace {
 
-using testing::kEdgePlaces;
 using testing::kTallKinds;
 using testing::Kind;
-using testing::Place;
 
-constexpr int kNormalView = 0;
 constexpr const char* kViewNames[] = {"normal", "market", "school", "tavern", "church", "doctor"};
 
 using EdgeViews = testing::EdgeBoardTest;
@@ -25,27 +22,19 @@ using EdgeViews = testing::EdgeBoardTest;
 // flattens it, back to the normal view, to its own kind's view and from there to the flattening one: after
 // each the board shows exactly what a fresh drawing of the same state shows.
 TEST_F(EdgeViews, TallPicturesFlattenedAtTheEdgesLeaveNothingBehind) {
-    for (const Kind& kind : kTallKinds) {
-        for (const Place& place : kEdgePlaces) {
-            SCOPED_TRACE(nameOf(kind, place));
-            const auto [x, y] = cellAt(kind, place);
-            beginWith(kind, place);
-            ASSERT_EQ(s().grids.tallTile.get(x, y), 1) << "the object shows a tall picture";
-            ASSERT_EQ(fromFresh().pixels, 0) << "before the views: " << fromFresh().describe();
-
-            const int own = service::kindOfCode(code(x, y));  // 0 for an apartment: every access view flattens it
-            const int flattening = own == service::kDoctor ? service::kMarket : service::kDoctor;
-            std::vector<int> views{flattening, kNormalView};
-            if (own != 0) views.insert(views.end(), {own, flattening});
-            for (int view : views) {
-                SCOPED_TRACE(std::string("the ") + kViewNames[view] + " view");
-                chooseView(view);
-                ASSERT_EQ(s().grids.tallTile.get(x, y), view == kNormalView || view == own ? 1 : 0);
-                EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
-                EXPECT_EQ(marksBehindTheBoard(), 0);
-            }
+    forEachTallObjectAtTheEdges(kTallKinds, kNormalView, [&](const Kind&, int x, int y) {
+        const int own = service::kindOfCode(code(x, y));  // 0 for an apartment: every access view flattens it
+        const int flattening = own == service::kDoctor ? service::kMarket : service::kDoctor;
+        std::vector<int> views{flattening, kNormalView};
+        if (own != 0) views.insert(views.end(), {own, flattening});
+        for (int view : views) {
+            SCOPED_TRACE(std::string("the ") + kViewNames[view] + " view");
+            chooseView(view);
+            ASSERT_EQ(s().grids.tallTile.get(x, y), view == kNormalView || view == own ? 1 : 0);
+            EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+            EXPECT_EQ(marksBehindTheBoard(), 0);
         }
-    }
+    });
 }
 
 }  // namespace
