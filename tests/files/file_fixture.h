@@ -1,8 +1,9 @@
 #pragma once
-// Shared helpers for the file tests: a scratch folder of the test's own, whole-file reads and writes, and
-// the names a folder holds.
+// Shared helpers for the file tests: a scratch folder of the test's own, whole-file reads and writes, the
+// names a folder holds, and a umask of the test's own.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,6 +36,18 @@ inline std::set<std::string> namesIn(const std::string& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
 }
+
+// A umask for the life of the guard, the one before it back on every way out of the test.
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : saved_(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(saved_); }
+    UmaskGuard(const UmaskGuard&) = delete;
+    UmaskGuard& operator=(const UmaskGuard&) = delete;
+
+private:
+    mode_t saved_;
+};
 
 using test_support::StrictBounds;
 

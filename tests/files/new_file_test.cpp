@@ -27,7 +27,7 @@ TEST(NewFile, IsLockedAndIsTheWritersAloneWhenItIsToReplaceAFile) {
         bool replacing;
         mode_t mode;
     };
-    const mode_t savedUmask = ::umask(0);
+    const UmaskGuard noUmask(0);
     for (const Case& c : {Case{"to replace a file", true, 0600}, Case{"to be a new file", false, 0666}}) {
         SCOPED_TRACE(c.what);
         const ScratchFolder folder("new_file");
@@ -51,7 +51,6 @@ TEST(NewFile, IsLockedAndIsTheWritersAloneWhenItIsToReplaceAFile) {
         platform::removeUnlockedNewFiles(named.get());
         EXPECT_TRUE(namesIn(folder.string()).empty());
     }
-    ::umask(savedUmask);
 }
 
 }  // namespace
