@@ -26,12 +26,14 @@ struct WriteResult {
 // ("Permission denied"). A folder, a device, a named pipe or a socket at the name is refused and left as it
 // is: "Is a directory" for a folder, "No such device or address" for a socket, "Operation not supported"
 // for a device or a pipe. Nothing is opened on the way that could make the write wait.
-// The new file keeps the replaced file's permissions (not its set-id and sticky bits) and its owner and
-// group, each where the game may give it; until it has them it is the writer's alone. A file that was not
-// there is made as any new file, 0666 less the umask.
+// The new file keeps the replaced file's permissions (not its set-id and sticky bits), its access ACL, and its
+// owner and group, each where the game may give it; until it has them it is the writer's alone. Where the
+// group cannot be given, the group the file is left in gets the others' rights (0664 becomes 0644), so no
+// group gains rights over the file. A file that was not there is made as any new file, 0666 less the umask.
 // A link at `path` (say into a synced folder) stays a link: its links are followed as the system follows
-// them, at most 40, and the file they end in is replaced, in that file's folder; a link to nothing makes the
-// file it names.
+// them (see followLinks), and the file they end in is replaced, in that file's folder; a link to nothing
+// makes the file it names. A link that another user planted in a shared folder such as /tmp is refused
+// ("Permission denied"), whatever the system's setting for such links.
 WriteResult replaceFile(const std::string& path, std::string_view text);
 
 // Removes from `folder` the new files that writes cut short by a crash or a power cut left behind: only the

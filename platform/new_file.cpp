@@ -3,27 +3,43 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <string_view>
+
+#include "platform/file_identity.h"
 
 namespace platform {
 
 namespace {
 
-// New files are named <prefix><process id>-<count>: short, so that they never make a long name too long,
-// apart from those of other running programs, and recognisable as the game's own. The number says nothing of
-// whether the file's writer still runs, as process ids start again after a restart; its lock does.
+// New files are named <prefix><process id>-<number>, the number drawn afresh from the system's random source
+// for each name: so no one who may write in the folder can make the names a writer will try beforehand, to
+// keep it from saving. They are short, so that they never make a long name too long, and recognisable as
+// the game's own. The process id says nothing of whether the file's writer still runs, as process ids start
+// again after a restart; its lock does.
 constexpr std::string_view kNewFilePrefix = ".hamlet-new-";
-constexpr int kNameAttempts = 100;  // names that other files have are passed over
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kWriterOnly = S_IRUSR | S_IWUSR;
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+
+// A number no one can guess, from the system's random source.
+std::error_code randomNumber(std::uint64_t& number) {
+    auto* bytes = reinterpret_cast<char*>(&number);
+    for (std::size_t got = 0; got < sizeof number;) {
+        const ssize_t read = ::getrandom(bytes + got, sizeof number - got, 0);
+        if (read < 0 && errno != EINTR) return lastError();
+        if (read > 0) got += static_cast<std::size_t>(read);
+    }
+    return {};
+}
 
 bool allDigits(std::string_view text) {
     return !text.empty() &&
@@ -36,8 +52,6 @@ bool isNewFileName(std::string_view name) {
     const auto dash = name.find('-');
     return dash != std::string_view::npos && allDigits(name.substr(0, dash)) && allDigits(name.substr(dash + 1));
 }
-
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Whether `name` in `folder` still is the file open at `fd`: a clean-up may have removed it since, and then
 // another file may have taken the name.
@@ -57,13 +71,13 @@ bool lockedUnderItsName(int folder, const NewFile& file) {
 }
 
 // Removes the new file `name` from `folder` unless a writer holds it. It is opened only after it was seen to
-// be a regular file, and without following a link or waiting (O_NONBLOCK, O_NOCTTY), so that a file swapped
-// for something else in between is neither waited on nor taken as a terminal; what was opened must then be
-// the very file seen. It is removed only once locked, and while it still has the name.
+// be a regular file, and what was opened must then be the very file seen; it may be one that its owner may
+// write but not read, as a save of such a file leaves it. It is removed only once locked, and while it still
+// has the name.
 void removeIfUnlocked(int folder, const char* name) {
     struct stat named {};
     if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
-    const Descriptor fd(::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Descriptor fd = openFoundFile(folder, name);
     struct stat open {};
     if (!fd || ::fstat(fd.get(), &open) != 0 || !sameFile(named, open)) return;
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(folder, name, fd.get())) return;
@@ -72,12 +86,15 @@ void removeIfUnlocked(int folder, const char* name) {
 
 }  // namespace
 
+// Names are tried until one is free: as no one can know them beforehand, a name is taken only by chance,
+// or by a clean-up that came between a new file's making and its lock.
 NewFile makeNewFile(int folder, bool replacing, std::error_code& error) {
-    static unsigned count = 0;
     const std::string stem = std::string(kNewFilePrefix) + std::to_string(::getpid()) + "-";
     const mode_t mode = replacing ? kWriterOnly : kNewFileMode;
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        NewFile file{stem + std::to_string(count++), {}};
+    for (;;) {
+        std::uint64_t number = 0;
+        if ((error = randomNumber(number))) return {};
+        NewFile file{stem + std::to_string(number), {}};
         file.fd = Descriptor(::openat(folder, file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
         if (!file.fd && errno != EEXIST) {
             error = lastError();
@@ -85,8 +102,6 @@ NewFile makeNewFile(int folder, bool replacing, std::error_code& error) {
         }
         if (file.fd && lockedUnderItsName(folder, file)) return file;
     }
-    error = std::make_error_code(std::errc::file_exists);
-    return {};
 }
 
 void removeUnlockedNewFiles(int folder) {

@@ -26,8 +26,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/descriptor.h"
 #include "platform/file_replace.h"
 #include "tests/files/file_fixture.h"
+#include "tests/files/writer_process.h"
 #include "tests/support/file_size_limit.h"
 
 namespace game::testing {
@@ -36,35 +38,13 @@ namespace {
 constexpr std::size_t kNameMax = 255;  // the longest file name the file system takes
 constexpr rlim_t kSmallLimit = 16;     // bytes a write may reach under the lowered file-size limit
 constexpr mode_t kTestUmask = 022;
-constexpr mode_t kPermissionBits = 07777;
 constexpr mode_t kReadOnly = 0444;
 constexpr mode_t kWriteAndSearchOnly = 0300;  // a folder its owner may add to but not list
-constexpr uid_t kNobody = 65534;              // the unprivileged user, for what root would be let through
-constexpr gid_t kNoGroup = 65534;             // and their group
-constexpr gid_t kSharedGroup = 100;           // a group that root's files are given to share them
 constexpr mode_t kWorldWritableFolder = 0777;  // anyone may add, rename and remove files: no sticky bit
 constexpr int kSystemLinks = 40;               // links the system follows for one name
 constexpr std::size_t kLongFolderName = 200;   // folders whose names make a chain of links long to spell out
 constexpr int kLongChainLinks = 30;
 constexpr std::string_view kScratchRoot = "<root>";  // in a link's text: the scratch folder, for an absolute link
-const std::string kText = "1,2,3\r\n" + std::string(1000, '7') + "\r\n";
-
-struct stat statusOf(const std::string& path) {
-    struct stat status {};
-    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-    return status;
-}
-
-// What each name in a folder is: the file's identity, kind and permissions, its owner, and the device it
-// stands for; so a test sees whether anything was replaced, even a device by another device.
-std::map<std::string, std::tuple<ino_t, mode_t, uid_t, dev_t>> nodesIn(const std::string& folder) {
-    std::map<std::string, std::tuple<ino_t, mode_t, uid_t, dev_t>> nodes;
-    for (const std::string& name : namesIn(folder)) {
-        const struct stat status = statusOf(folder + "/" + name);
-        nodes[name] = {status.st_ino, status.st_mode, status.st_uid, status.st_rdev};
-    }
-    return nodes;
-}
 
 // A socket bound to `path`, left there when the socket is closed.
 void makeSocket(const std::string& path) {
@@ -111,19 +91,39 @@ TEST(FileReplace, TheFileHoldsTheWholeTextAndNothingElseIsLeft) {
     }
 }
 
+// A write that is refused or fails: what it is tried on, the reason it must give, and the file-size limit
+// it runs under.
+struct Refusal {
+    const char* what;
+    std::function<std::string(const ScratchFolder&)> prepare;  // gives the path to write
+    std::errc reason;
+    rlim_t sizeLimit = RLIM_INFINITY;
+};
+
+// The write fails with the case's reason and leaves every name in the folder as it was.
+void expectRefusedAndKept(const Refusal& c) {
+    SCOPED_TRACE(c.what);
+    const ScratchFolder folder("replace_fails");
+    const std::string path = c.prepare(folder);
+    const auto before = nodesIn(folder.string());
+    std::error_code unknown;  // a name too long cannot even be looked at
+    const bool fileBefore = fs::is_regular_file(path, unknown);
+    const std::string textBefore = fileBefore ? fileText(path) : "";
+    platform::WriteResult result;
+    {
+        const test_support::FileSizeLimit limit(c.sizeLimit);
+        result = platform::replaceFile(path, kText);
+    }
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, std::make_error_code(c.reason)) << result.error.message();
+    EXPECT_EQ(nodesIn(folder.string()), before);
+    if (fileBefore) {
+        EXPECT_EQ(fileText(path), textBefore);
+    }
+}
+
 TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
-    struct Case {
-        const char* what;
-        std::function<std::string(const ScratchFolder&)> prepare;  // gives the path to write
-        std::errc reason;
-        rlim_t sizeLimit = RLIM_INFINITY;
-        bool needsRoot = false;  // only root may make a device
-    };
-    // The device that discards what is written to it, as /dev/null is.
-    const auto makeNull = [](const std::string& path) {
-        EXPECT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
-    };
-    const Case cases[] = {
+    const Refusal cases[] = {
         {"folder missing", [](const ScratchFolder& f) { return f.file("gone/town.sav"); },
          std::errc::no_such_file_or_directory},
         {"a folder holds the name",
@@ -164,19 +164,6 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
          },
          std::errc::too_many_symbolic_link_levels},
         // Only a regular file is replaced: what else a name ends in stays, and nothing waits on a pipe.
-        {"a device",
-         [&](const ScratchFolder& f) {
-             makeNull(f.file("config.dat"));
-             return f.file("config.dat");
-         },
-         std::errc::not_supported, RLIM_INFINITY, true},
-        {"a link to a device",
-         [&](const ScratchFolder& f) {
-             makeNull(f.file("null"));
-             fs::create_symlink("null", f.file("config.dat"));
-             return f.file("config.dat");
-         },
-         std::errc::not_supported, RLIM_INFINITY, true},
         {"a named pipe",
          [](const ScratchFolder& f) {
              EXPECT_EQ(::mkfifo(f.file("town.sav").c_str(), 0666), 0);
@@ -204,27 +191,32 @@ TEST(FileReplace, AFailureGivesTheSystemsReasonAndKeepsWhatWasThere) {
          },
          std::errc::is_a_directory},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.needsRoot && ::geteuid() != 0) continue;
-        const ScratchFolder folder("replace_fails");
-        const std::string path = c.prepare(folder);
-        const auto before = nodesIn(folder.string());
-        std::error_code unknown;  // a name too long cannot even be looked at
-        const bool fileBefore = fs::is_regular_file(path, unknown);
-        const std::string textBefore = fileBefore ? fileText(path) : "";
-        platform::WriteResult result;
-        {
-            const test_support::FileSizeLimit limit(c.sizeLimit);
-            result = platform::replaceFile(path, kText);
-        }
-        EXPECT_FALSE(result);
-        EXPECT_EQ(result.error, std::make_error_code(c.reason)) << result.error.message();
-        EXPECT_EQ(nodesIn(folder.string()), before);
-        if (fileBefore) {
-            EXPECT_EQ(fileText(path), textBefore);
-        }
-    }
+    for (const Refusal& c : cases) expectRefusedAndKept(c);
+}
+
+// A device at the name, or at the end of its links, stays, as any other thing that is no regular file.
+TEST(FileReplace, ADeviceIsRefusedAndLeftAsItIs) {
+    if (!runsAsRoot()) GTEST_SKIP() << "needs root, to make a device";
+    // The device that discards what is written to it, as /dev/null is.
+    const auto makeNull = [](const std::string& path) {
+        EXPECT_EQ(::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0) << std::strerror(errno);
+    };
+    const Refusal cases[] = {
+        {"a device",
+         [&](const ScratchFolder& f) {
+             makeNull(f.file("config.dat"));
+             return f.file("config.dat");
+         },
+         std::errc::not_supported},
+        {"a link to a device",
+         [&](const ScratchFolder& f) {
+             makeNull(f.file("null"));
+             fs::create_symlink("null", f.file("config.dat"));
+             return f.file("config.dat");
+         },
+         std::errc::not_supported},
+    };
+    for (const Refusal& c : cases) expectRefusedAndKept(c);
 }
 
 // A file the player made private stays private; a new file is made as any other (0666 less the umask).
@@ -235,7 +227,7 @@ TEST(FileReplace, TheFileKeepsItsPermissionsAndOwner) {
         std::optional<mode_t> before;
         mode_t after;
     };
-    const mode_t savedUmask = ::umask(kTestUmask);
+    const UmaskGuard umask(kTestUmask);
     for (const Case& c : {Case{"private file", 0600, 0600}, Case{"group may read", 0640, 0640},
                           Case{"all may write", 0666, 0666}, Case{"new file", std::nullopt, 0644},
                           Case{"set-user-id", 04755, 0755}, Case{"set-group-id", 02775, 0775},
@@ -246,7 +238,7 @@ TEST(FileReplace, TheFileKeepsItsPermissionsAndOwner) {
         if (c.before) {
             putFile(path, "old");
             // Given away first: a change of owner drops set-id bits.
-            if (::geteuid() == 0) {
+            if (runsAsRoot()) {
                 EXPECT_EQ(::chown(path.c_str(), kNobody, kNoGroup), 0);
             }
             EXPECT_EQ(::chmod(path.c_str(), *c.before), 0);
@@ -262,7 +254,6 @@ TEST(FileReplace, TheFileKeepsItsPermissionsAndOwner) {
         EXPECT_EQ(after.st_uid, owner);
         EXPECT_EQ(after.st_gid, group);
     }
-    ::umask(savedUmask);
 }
 
 using Links = std::vector<std::pair<std::string, std::string>>;  // each link's name, then what it names
@@ -358,39 +349,86 @@ TEST(FileReplace, AChainOfLinksIsFollowedAsFarAsTheSystemFollowsIt) {
     }
 }
 
-// Who a child process writes as: its effective user and group, and its other groups.
-struct Writer {
-    uid_t user;
-    gid_t group;
-    std::vector<gid_t> groups;
-};
-const Writer kOrdinaryUser{kNobody, kNoGroup, {}};
-
-// Runs `write` in a child process as `writer`, whose effective ids it takes (root, who stays root in the
-// test, may open any folder and write any file); gives the child's exit code.
-int exitCodeAs(const Writer& writer, const std::function<int()>& write) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgroups(writer.groups.size(), writer.groups.data()) != 0 ||
-                                 ::setegid(writer.group) != 0 || ::seteuid(writer.user) != 0))
-            ::_exit(EXIT_FAILURE);
-        ::_exit(write());
+// /proc's own links, to the files a process has open (/dev/fd and /dev/stdout lead there), are resolved as the
+// system resolves them. Their text only describes what they lead to, such as "pipe:[4026]" or
+// "/home/ann/gone.txt (deleted)", and no file is ever made by that text.
+TEST(FileReplace, LinksOfProcsOwnAreResolvedAsTheSystemResolvesThem) {
+    using Opened = std::vector<platform::Descriptor>;  // what the case holds open while it is written through
+    const auto open = [](Opened& opened, const std::string& path, int flags) {
+        opened.emplace_back(::open(path.c_str(), flags | O_CLOEXEC, 0644));
+        EXPECT_TRUE(opened.back()) << path << ": " << std::strerror(errno);
+        return std::to_string(opened.back().get());
+    };
+    struct Case {
+        const char* what;
+        std::function<std::string(const ScratchFolder&, Opened&)> prepare;  // gives the path to write
+        std::optional<std::errc> reason;  // none: the write works
+        std::string written = "";         // where the write works: the file that takes the text
+    };
+    const Case cases[] = {
+        {"a file that a folder names",
+         [&](const ScratchFolder& f, Opened& opened) {
+             putFile(f.file("town.sav"), "old");
+             return "/proc/self/fd/" + open(opened, f.file("town.sav"), O_RDONLY);
+         },
+         std::nullopt, "town.sav"},
+        {"a folder, and a file in it",
+         [&](const ScratchFolder& f, Opened& opened) {
+             fs::create_directory(f.file("saves"));
+             return "/dev/fd/" + open(opened, f.file("saves"), O_RDONLY | O_DIRECTORY) + "/town.sav";
+         },
+         std::nullopt, "saves/town.sav"},
+        {"a file that has been removed",
+         [&](const ScratchFolder& f, Opened& opened) {
+             const std::string fd = open(opened, f.file("gone.txt"), O_RDWR | O_CREAT);
+             fs::remove(f.file("gone.txt"));
+             return "/proc/self/fd/" + fd;
+         },
+         std::errc::no_such_file_or_directory},
+        {"a pipe",
+         [](const ScratchFolder&, Opened& opened) {
+             int ends[2];
+             EXPECT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+             opened.emplace_back(ends[0]);
+             opened.emplace_back(ends[1]);
+             return "/dev/fd/" + std::to_string(ends[1]);
+         },
+         std::errc::not_supported},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("proc_links");
+        Opened opened;
+        const std::string path = c.prepare(folder, opened);
+        const auto before = nodesIn(folder.string());
+        const platform::WriteResult result = platform::replaceFile(path, kText);
+        if (c.reason) {
+            EXPECT_EQ(result.error, std::make_error_code(*c.reason)) << result.error.message();
+            EXPECT_EQ(nodesIn(folder.string()), before);
+        } else {
+            EXPECT_TRUE(result) << result.error.message();
+            const fs::path written = folder.file(c.written);
+            EXPECT_EQ(fileText(written), kText);
+            EXPECT_EQ(namesIn(written.parent_path()), std::set<std::string>{written.filename()});
+        }
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE;
+
+    // The game's output sent down a pipe: /dev/stdout leads to the pipe, as a named pipe is refused.
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const platform::Descriptor reading(ends[0]), writing(ends[1]);
+    const int exitCode = exitCodeOfChild([&] {
+        if (::dup2(writing.get(), STDOUT_FILENO) < 0) return EXIT_FAILURE;
+        return exitCodeOf(platform::replaceFile("/dev/stdout", kText));
+    });
+    EXPECT_EQ(exitCode, EOPNOTSUPP) << reasonOf(exitCode);
 }
-
-// The child's exit code for a write: 0 when it worked, else the system's reason.
-int exitCodeOf(const platform::WriteResult& result) { return result ? EXIT_SUCCESS : result.error.value(); }
-
-std::string reasonOf(int exitCode) { return std::error_code(exitCode, std::generic_category()).message(); }
 
 // In a folder anyone may write in, root's save is replaced only by a writer whom the file's permissions let
 // write it in place. The new file, which that writer may not give back to root, keeps the file's group when
 // the writer is a member of it, and the file's permissions.
 TEST(FileReplace, TheWritersOwnAccessToTheFileDecides) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to make root's files and write as another user";
+    if (!runsAsRoot()) GTEST_SKIP() << "needs root, to make root's files and write as another user";
     struct Case {
         const char* what;
         mode_t mode;
@@ -433,7 +471,7 @@ TEST(FileReplace, AFolderThatCannotBeOpenedForItsFlushDoesNotFailTheSave) {
     const std::string folder = scratch.file("saves");
     fs::create_directory(folder);
     const std::string path = folder + "/town.sav";
-    if (::geteuid() == 0) {
+    if (runsAsRoot()) {
         ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
     }
     fs::permissions(folder, static_cast<fs::perms>(kWriteAndSearchOnly));
