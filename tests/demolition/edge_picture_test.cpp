@@ -9,13 +9,11 @@ namespace {
 
 using testing::kChurch;
 using testing::kDoctor;
-using testing::kEdgePlaces;
 using testing::kLargestSide;
 using testing::kMarket;
 using testing::kSchool;
 using testing::kTallKinds;
 using testing::Kind;
-using testing::Place;
 namespace tool = testing::tool;
 
 using EdgeDemolition = testing::EdgeBoardTest;
@@ -23,20 +21,12 @@ using EdgeDemolition = testing::EdgeBoardTest;
 // Every kind with a tall picture, demolished by a press on the board at each edge and corner of the
 // largest square: the board shows afterwards exactly what a fresh drawing of the same state shows.
 TEST_F(EdgeDemolition, TallObjectsAtTheEdgesLeaveNothingBehind) {
-    for (const Kind& kind : kTallKinds) {
-        for (const Place& place : kEdgePlaces) {
-            SCOPED_TRACE(nameOf(kind, place));
-            beginWith(kind, place);
-            const auto [x, y] = cellAt(kind, place);
-            ASSERT_EQ(s().grids.tallTile.get(x, y), 1) << "the object shows a tall picture";
-            ASSERT_EQ(fromFresh().pixels, 0) << "before the press: " << fromFresh().describe();
-
-            pressInView(x, y);
-            ASSERT_EQ(code(x, y), 0);
-            EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
-            EXPECT_EQ(marksBehindTheBoard(), 0);
-        }
-    }
+    forEachTallObjectAtTheEdges(kTallKinds, kNormalView, [&](const Kind&, int x, int y) {
+        pressInView(x, y);
+        ASSERT_EQ(code(x, y), 0);
+        EXPECT_EQ(fromFresh().pixels, 0) << fromFresh().describe();
+        EXPECT_EQ(marksBehindTheBoard(), 0);
+    });
 }
 
 // Two tall objects side by side at an edge, demolished one after the other: the second press repaints what

@@ -121,6 +121,8 @@ struct GameFormTestWith : ::testing::Test {
     }
     // The puzzle of code `mission` from the puzzle list, after the menu's load.
     void playPuzzle(int mission) {
+        if (menuStartOf(mission) != MenuStart::Puzzle)
+            throw std::invalid_argument("no puzzle has mission code " + std::to_string(mission));
         writeMenuStart(mission);
         game.show();
     }
