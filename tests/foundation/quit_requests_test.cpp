@@ -6,10 +6,10 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <condition_variable>
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -19,29 +19,32 @@ using platform::QuitRequests;
 
 namespace {
 
-// Counts the calls of the listener it hands out; waits for them.
+// How long a wait for a signal to take effect may last: far beyond what it takes, only there so that a fault
+// fails the test instead of hanging it.
+constexpr auto kWaitLimit = std::chrono::seconds(10);
+constexpr auto kPollInterval = std::chrono::milliseconds(1);
+
+// Checks `condition` until it holds, at most kWaitLimit; whether it came to hold.
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
+}
+
+// Counts the calls of the listener it hands out.
 class Calls {
 public:
     std::function<void()> listener() {
-        return [this] {
-            const std::lock_guard lock(mutex_);
-            ++count_;
-            changed_.notify_all();
-        };
+        return [this] { ++count_; };
     }
-    void waitFor(int count) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return count_ >= count; });
-    }
-    int count() {
-        const std::lock_guard lock(mutex_);
-        return count_;
-    }
+    int count() const { return count_; }
+    bool any() const { return count_ > 0; }
 
 private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int count_ = 0;
+    std::atomic<int> count_ = 0;
 };
 
 // The signals' action while the guard lives: the default, or ignored, as a program may be started with
@@ -74,7 +77,8 @@ TEST(QuitRequests, EachQuitSignalReachesTheListener) {
         quit.listen(calls.listener());
         EXPECT_FALSE(quit.requested());
         kill(getpid(), signal);
-        calls.waitFor(1);
+        EXPECT_TRUE(eventually([&] { return calls.any(); }))
+            << strsignal(signal) << " never reached the listener";
         EXPECT_TRUE(quit.requested()) << strsignal(signal);
         quit.listen({});
     }
@@ -84,7 +88,7 @@ TEST(QuitRequests, ARequestBeforeListeningIsHeardWhenListeningStarts) {
     const Disposition defaults({SIGINT, SIGTERM}, SIG_DFL);
     QuitRequests quit;
     kill(getpid(), SIGTERM);
-    while (!quit.requested()) std::this_thread::yield();
+    ASSERT_TRUE(eventually([&] { return quit.requested(); })) << "SIGTERM was never taken as a request";
     Calls calls;
     quit.listen(calls.listener());
     EXPECT_EQ(calls.count(), 1) << "the request was heard at once";
@@ -106,7 +110,8 @@ TEST(QuitRequests, ASignalStartedIgnoredStaysIgnored) {
             for (const int signal : c.ignored) kill(getpid(), signal);
             if (c.watched) {
                 kill(getpid(), c.watched);
-                calls.waitFor(1);
+                EXPECT_TRUE(eventually([&] { return calls.any(); }))
+                    << strsignal(c.watched) << " never reached the listener";
             }
         }
         EXPECT_EQ(calls.count(), c.watched ? 1 : 0) << "with " << strsignal(c.ignored.front()) << " ignored";
