@@ -7,8 +7,10 @@
 # The program runs from a copy of its folder in the work folder, so its config.dat and saved games stay
 # there. Every wait polls for a pixel colour, a file or the program's end, with a time limit; every call of
 # an X tool has a time limit of its own, so a tool that hangs fails its step. CTest's timeout is the limit
-# for the whole run. All that was started is stopped on the way out; when CTest's timeout kills this
-# script, CTest kills all it started with it, and the work folder, left behind, is emptied by the next run.
+# for the whole run. Each step is printed as it starts, with the seconds since the start, so a run that
+# CTest's timeout ends still shows how far it came. All that was started is stopped on the way out; when
+# CTest's timeout kills this script, CTest kills all it started with it, and the work folder, left behind,
+# is emptied by the next run.
 set -euo pipefail
 
 binary="$1"
@@ -52,6 +54,11 @@ stop() {
 trap stop EXIT
 trap 'exit 1' INT TERM
 
+# Tells the step that starts now.
+step() {
+  echo "[${SECONDS}s] $*"
+}
+
 # Runs an X client; past TOOL_LIMIT seconds it is asked to end, with all it started, and killed a second
 # later if it has not.
 x_tool() {
@@ -70,6 +77,7 @@ fail() {
 # Runs a command until it succeeds, at most STEP_LIMIT seconds.
 wait_for() {
   local what="$1"; shift
+  step "waiting for $what"
   local until=$((SECONDS + STEP_LIMIT))
   until "$@"; do
     [ "$SECONDS" -lt "$until" ] || fail "$what (waited until ${SECONDS}s)"
@@ -88,6 +96,7 @@ openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 wait_for "the window manager to start" test -f "$work/wm-ready"
 
+step "reading the display's size"
 geometry="$(x_tool xdotool getdisplaygeometry)" || fail "xdotool to tell the display's size"
 read -r screen_w screen_h <<<"$geometry"
 # The 800 x 600 screen scaled evenly to the display, centred between black bars.
@@ -102,14 +111,16 @@ view_x=$(((screen_w - view_w) / 2)); view_y=$(((screen_h - view_h) / 2))
 display_x() { echo $((view_x + (2 * $1 + 1) * view_w / 1600)); }
 display_y() { echo $((view_y + (2 * $1 + 1) * view_h / 1200)); }
 
-# Left clicks at game points "x y", one after the other.
+# Left clicks on what the first argument names, at game points "x y", one after the other.
 click() {
+  local what="$1"; shift
   local points="$*" moves=()
+  step "clicking $what"
   while [ $# -gt 0 ]; do
     moves+=(mousemove "$(display_x "$1")" "$(display_y "$2")" click 1)
     shift 2
   done
-  x_tool xdotool "${moves[@]}" || fail "xdotool to click at game points $points"
+  x_tool xdotool "${moves[@]}" || fail "xdotool to click $what at game points $points"
 }
 
 # The display's rectangle over the game's pixels x1 y1 .. x2 y2, as raw RGB bytes.
@@ -147,6 +158,7 @@ game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 saved_in_full() { [ -f "$1" ] && [ "$(wc -l <"$1")" -eq "$SAVED_LINES" ]; }
 
 # The program in a folder of its own: its pictures, sounds and tunes, no saved games or progress.
+step "starting the program"
 mkdir "$work/program"
 cp -r "$(dirname "$binary")/." "$work/program/"
 rm -f "$work/program/config.dat" "$work/program/"*.sav
@@ -167,51 +179,52 @@ message=(300 356 "$BLACK" 300 352 "$PALE_BLUE")
 no_message=(300 356 "$WHITE" 300 352 "$WHITE")
 
 wait_for "the main menu" shows "${main_menu[@]}"
-click 400 271   # NEW GAME
+click "NEW GAME" 400 271
 wait_for "the NEW GAME menu" shows "${new_game_menu[@]}"
-click 400 259   # OPEN PLAY
+click "OPEN PLAY" 400 259
 wait_for "the open play panel" shows "${open_play_panel[@]}"
-click 463 415   # Play
+click "Play" 463 415
 wait_for "the game" shows "${game_board[@]}"
 side_panel="$(colour_at 640 84)"
 gold_before="$(gold_label)" || fail "import to read the gold label"
 
 # Roads along one row of cells from the board's centre, then the house tool and two houses beside them.
 # A cell may hold a tree; one that builds is enough to change the gold.
-click 400 300 432 316 464 332 496 348 528 364 560 380
-click 749 308   # House
-click 432 284 368 284
+click "six cells for roads" 400 300 432 316 464 332 496 348 528 364 560 380
+click "House" 749 308
+click "two cells for houses" 432 284 368 284
 wait_for "the gold to change" gold_changed_from "$gold_before"
 
-click 712 570   # OPTIONS
+click "OPTIONS" 712 570
 wait_for "the OPTIONS panel" shows "${options_panel[@]}"
-click 358 282   # SAVE GAME
+click "SAVE GAME" 358 282
 wait_for "the SAVE GAME panel" shows "${save_panel[@]}"
-click 285 466   # Save, with no name
+click "Save, with no name" 285 466
 wait_for "the Save Error message" shows "${message[@]}"
-click 399 325   # OK
+click "OK" 399 325
 wait_for "the message to close with a click on OK" shows "${no_message[@]}" "${save_panel[@]}"
 
-click 321 273   # the name box
+click "the name box" 321 273
+step "typing $SAVE_NAME"
 x_tool xdotool type --delay 20 "$SAVE_NAME" || fail "xdotool to type $SAVE_NAME"
-click 285 466   # Save
+click "Save" 285 466
 wait_for "$SAVE_NAME.sav with $SAVED_LINES lines beside the program" saved_in_full "$work/program/$SAVE_NAME.sav"
 
-click 712 570   # OPTIONS
+click "OPTIONS" 712 570
 wait_for "the OPTIONS panel" shows "${options_panel[@]}"
-click 358 362   # QUIT GAME
+click "QUIT GAME" 358 362
 wait_for "the main menu after QUIT GAME" shows "${main_menu[@]}"
-click 400 311   # LOAD GAME
+click "LOAD GAME" 400 311
 wait_for "the LOAD GAME panel" shows "${load_panel[@]}"
-click 323 240   # the first (only) saved game
-click 335 400   # Load
+click "the first (only) saved game" 323 240
+click "Load" 335 400
 wait_for "the loaded game with its side panel" shows 640 84 "$side_panel" 271 415 "!$PALE_BLUE"
 
-click 712 570   # OPTIONS
+click "OPTIONS" 712 570
 wait_for "the OPTIONS panel" shows "${options_panel[@]}"
-click 358 362   # QUIT GAME
+click "QUIT GAME" 358 362
 wait_for "the main menu" shows "${main_menu[@]}"
-click 400 391   # EXIT GAME
+click "EXIT GAME" 400 391
 wait_for "the program to end after EXIT GAME" game_ended
 status=0
 wait "$game_pid" || status=$?
