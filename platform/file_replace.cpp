@@ -12,13 +12,11 @@
 #include "platform/file_rights.h"
 #include "platform/new_file.h"
 #include "platform/path_walk.h"
+#include "platform/system_error.h"
 
 namespace platform {
 
 namespace {
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
-std::error_code errorOf(std::errc code) { return std::make_error_code(code); }
 
 // Why the game does not replace what a name ends in when it is no regular file: a plain file would take the
 // place of a folder, a device, a named pipe or a socket that the player set up there (say config.dat linked

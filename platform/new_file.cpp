@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/file_identity.h"
+#include "platform/system_error.h"
 
 namespace platform {
 
@@ -27,8 +28,6 @@ namespace {
 constexpr std::string_view kNewFilePrefix = ".hamlet-new-";
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kWriterOnly = S_IRUSR | S_IWUSR;
-
-std::error_code lastError() { return {errno, std::generic_category()}; }
 
 // A number no one can guess, from the system's random source.
 std::error_code randomNumber(std::uint64_t& number) {

@@ -10,6 +10,7 @@
 #include <deque>
 
 #include "platform/file_identity.h"
+#include "platform/system_error.h"
 
 namespace platform {
 
@@ -18,8 +19,6 @@ namespace {
 constexpr int kMaxLinks = 40;  // links followed for one name, as many as the system follows
 constexpr mode_t kSharedFolder = S_ISVTX | S_IWOTH;  // anyone may add to it, and remove only their own
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
-std::error_code errorOf(std::errc code) { return std::make_error_code(code); }
 
 Descriptor openFolder(int at, const char* name) {
     return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
