@@ -28,7 +28,6 @@ constexpr std::size_t kAclRightsOffset = 2;
 constexpr std::uint16_t kAclGroupTag = 0x04;   // the file's group
 constexpr std::uint16_t kAclOthersTag = 0x20;  // everyone else
 
-
 // Where a file has no ACL, or its file system keeps none.
 bool noAcl(int code) { return code == ENODATA || code == EOPNOTSUPP; }
 

@@ -19,7 +19,6 @@ namespace {
 constexpr int kMaxLinks = 40;  // links followed for one name, as many as the system follows
 constexpr mode_t kSharedFolder = S_ISVTX | S_IWOTH;  // anyone may add to it, and remove only their own
 
-
 Descriptor openFolder(int at, const char* name) {
     return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
