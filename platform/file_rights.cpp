@@ -25,6 +25,7 @@ constexpr const char* kAccessAcl = "system.posix_acl_access";
 constexpr std::size_t kAclHeaderSize = 4;
 constexpr std::size_t kAclEntrySize = 8;
 constexpr std::size_t kAclRightsOffset = 2;
+constexpr std::size_t kAclRightsSize = 2;
 constexpr std::uint16_t kAclGroupTag = 0x04;   // the file's group
 constexpr std::uint16_t kAclOthersTag = 0x20;  // everyone else
 
@@ -60,7 +61,7 @@ std::string withOthersRightsForGroup(std::string acl) {
         if (tag == kAclOthersTag) others = at;
     }
     if (group != 0 && others != 0)
-        acl.replace(group + kAclRightsOffset, 2, acl, others + kAclRightsOffset, 2);
+        acl.replace(group + kAclRightsOffset, kAclRightsSize, acl, others + kAclRightsOffset, kAclRightsSize);
     return acl;
 }
 

@@ -62,7 +62,8 @@ bool mayFollowLastLink(int folder, const struct stat& link) {
 }
 
 // A walk along a name: the parts still to follow, the folder they start from and the links followed so far.
-// `expected` is the file a link of /proc's led to, which the walk must end in.
+// `expected` is the file a link of /proc's led to, which the walk must end in; `end` is where the walk ended,
+// once it has.
 struct Walk {
     std::deque<std::string> parts;
     Descriptor folder;
