@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/descriptor.h"
+#include "platform/file_identity.h"
 #include "platform/file_rights.h"
 #include "platform/new_file.h"
 #include "platform/path_walk.h"
@@ -34,9 +35,12 @@ std::error_code refusalOf(mode_t kind) {
 
 // A file is replaced only where its writer could write it in place, with its own effective user and groups
 // (so not on a file system mounted read-only, nor a program that is running). A file whose owner may not write it
-// is kept as it is, whoever runs the game: root, whom the system would let through, is refused too.
+// is kept as it is, whoever runs the game: root, whom the system would let through, is refused too. So is a
+// file that another user may have planted in a shared folder such as /tmp, for root's save to keep its owner
+// and permissions: anyone else would be refused there at the rename, by the sticky bit.
 std::error_code refusalToWrite(const Destination& to) {
     if ((to.status->st_mode & S_IWUSR) == 0) return errorOf(std::errc::permission_denied);
+    if (!mayTakeInFolder(to.folder.get(), to.status->st_uid)) return errorOf(std::errc::permission_denied);
     if (::faccessat(to.folder.get(), to.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
         return lastError();
     return {};

@@ -23,13 +23,17 @@ struct WriteResult {
 // flush it, is no failure.
 // Only a regular file is replaced, and only where the game could write it in place, with its own effective
 // user and groups; a file whose owner may not write it is not replaced even when the game runs as root
-// ("Permission denied"). A folder, a device, a named pipe or a socket at the name is refused and left as it
-// is: "Is a directory" for a folder, "No such device or address" for a socket, "Operation not supported"
-// for a device or a pipe. Nothing is opened on the way that could make the write wait.
+// ("Permission denied"), nor is a file in a shared folder such as /tmp that neither the game's user nor the
+// folder's owner owns, whatever the system's setting for such files. A folder, a device, a named pipe or a
+// socket at the name is refused and left as it is: "Is a directory" for a folder, "No such device or
+// address" for a socket, "Operation not supported" for a device or a pipe. Nothing is opened on the way
+// that could make the write wait.
 // The new file keeps the replaced file's permissions (not its set-id and sticky bits), its access ACL, and its
 // owner and group, each where the game may give it; until it has them it is the writer's alone. Where the
 // group cannot be given, the group the file is left in gets the others' rights (0664 becomes 0644), so no
-// group gains rights over the file. A file that was not there is made as any new file, 0666 less the umask.
+// group gains rights over the file. A file without an ACL leaves one without, whatever the folder's default
+// ACL. A file that was not there is made as any new file: 0666 less the umask, or as the folder's default ACL
+// has it.
 // A link at `path` (say into a synced folder) stays a link: its links are followed as the system follows
 // them (see followLinks), and the file they end in is replaced, in that file's folder; a link to nothing
 // makes the file it names. A link that another user planted in a shared folder such as /tmp is refused

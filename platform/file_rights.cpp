@@ -85,13 +85,20 @@ std::error_code readRights(int folder, const std::string& name, Rights& rights) 
     return readAccessAcl(fd.get(), rights.accessAcl);
 }
 
+// The file is the writer's alone until its rights are given in one step: an ACL sets the permissions with it,
+// so the mode is never set on its own beside one (a mode of 0640 would let the whole group in before an ACL
+// that shuts it out). A file that is to have no ACL first loses any it took from its folder's default ACL.
 std::error_code giveRights(int fd, const Rights& rights) {
     const bool groupKept = takeOwner(fd, rights.status);
+    if (!rights.accessAcl.empty()) {
+        const std::string acl = groupKept ? rights.accessAcl : withOthersRightsForGroup(rights.accessAcl);
+        if (::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) == 0) return {};
+        if (errno != EOPNOTSUPP) return lastError();
+    } else if (::fremovexattr(fd, kAccessAcl) != 0 && !noAcl(errno)) {
+        return lastError();
+    }
     const mode_t mode = rights.status.st_mode & kPermissionBits;
     if (::fchmod(fd, groupKept ? mode : withOthersRightsForGroup(mode)) != 0) return lastError();
-    if (rights.accessAcl.empty()) return {};
-    const std::string acl = groupKept ? rights.accessAcl : withOthersRightsForGroup(rights.accessAcl);
-    if (::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) != 0 && errno != EOPNOTSUPP) return lastError();
     return {};
 }
 

@@ -18,10 +18,12 @@ struct Rights {
 // A file system that keeps no ACLs is no failure.
 std::error_code readRights(int folder, const std::string& name, Rights& rights);
 
-// Gives a new file `fd`, the writer's own, the rights: the owner and the group, each where the writer may
-// give it; the permissions (not set-id or sticky bits); and the access ACL, where the file system keeps one.
-// Where the group cannot be given, the group the file is left in takes the others' rights: it never had the
-// group's. A file system that keeps no owners or no ACLs is no failure.
+// Gives a new file `fd`, the writer's alone so far, the rights: the owner and the group, each where the writer
+// may give it; then the permissions (not set-id or sticky bits) and the access ACL together, where the file
+// system keeps one, so that at no moment may anyone open the file whom those rights shut out. Where the
+// rights hold no ACL, the file keeps none, not even one its folder's default ACL gave it. Where the group
+// cannot be given, the group the file is left in takes the others' rights: it never had the group's. A file
+// system that keeps no owners or no ACLs is no failure.
 std::error_code giveRights(int fd, const Rights& rights);
 
 }  // namespace platform

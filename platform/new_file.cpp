@@ -28,6 +28,9 @@ namespace {
 constexpr std::string_view kNewFilePrefix = ".hamlet-new-";
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as for any new file
 constexpr mode_t kWriterOnly = S_IRUSR | S_IWUSR;
+// Names tried for one new file before a write gives up. No one can know the names beforehand, so only chance,
+// or a file system that answers every exclusive make with "File exists", takes this many.
+constexpr int kNamesTried = 1000;
 
 // A number no one can guess, from the system's random source.
 std::error_code randomNumber(std::uint64_t& number) {
@@ -60,22 +63,29 @@ bool stillNamed(int folder, const char* name, int fd) {
            sameFile(named, open);
 }
 
-// Locks a file just made. A clean-up may have come between its making and the lock: then the clean-up holds
-// it (EWOULDBLOCK) or has removed it, and the writer takes another name. A file system that keeps no locks
-// (an NFS mount without its lock service says ENOLCK) lets no clean-up lock the file either, so there the
-// file is as safe from them unlocked.
-bool lockedUnderItsName(int folder, const NewFile& file) {
-    if (::flock(file.fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
-    return stillNamed(folder, file.name.c_str(), file.fd.get());
+// Locks a file just made. A clean-up, or anyone who may open the file, may have come between its making and
+// the lock: then they hold it (EWOULDBLOCK) or a clean-up has removed it, and the writer takes another name.
+// A file that another holds is removed first, while it still has its name, so it is not left behind. A
+// file system that keeps no locks (an NFS mount without its lock service says ENOLCK) lets no clean-up lock
+// the file either, so there the file is as safe from them unlocked. Gives the reason a file was given up.
+std::error_code lockUnderItsName(int folder, const NewFile& file) {
+    if (::flock(file.fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        const std::error_code held = lastError();
+        if (stillNamed(folder, file.name.c_str(), file.fd.get())) ::unlinkat(folder, file.name.c_str(), 0);
+        return held;
+    }
+    if (!stillNamed(folder, file.name.c_str(), file.fd.get())) return errorOf(std::errc::no_such_file_or_directory);
+    return {};
 }
 
 // Removes the new file `name` from `folder` unless a writer holds it. It is opened only after it was seen to
-// be a regular file, and what was opened must then be the very file seen; it may be one that its owner may
-// write but not read, as a save of such a file leaves it. It is removed only once locked, and while it still
-// has the name.
-void removeIfUnlocked(int folder, const char* name) {
+// be a regular file, of the writer's own where `onlyOwn` says so, and what was opened must then be the very
+// file seen; it may be one that its owner may write but not read, as a save of such a file leaves it. It is
+// removed only once locked, and while it still has the name.
+void removeIfUnlocked(int folder, const char* name, bool onlyOwn) {
     struct stat named {};
     if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+    if (onlyOwn && named.st_uid != ::geteuid()) return;
     const Descriptor fd = openFoundFile(folder, name);
     struct stat open {};
     if (!fd || ::fstat(fd.get(), &open) != 0 || !sameFile(named, open)) return;
@@ -85,25 +95,32 @@ void removeIfUnlocked(int folder, const char* name) {
 
 }  // namespace
 
-// Names are tried until one is free: as no one can know them beforehand, a name is taken only by chance,
-// or by a clean-up that came between a new file's making and its lock.
+// Names are tried until one is free, up to a limit: as no one can know them beforehand, a name is taken only
+// by chance, or by someone who came between a new file's making and its lock. Past the limit the last
+// name's reason is given.
 NewFile makeNewFile(int folder, bool replacing, std::error_code& error) {
     const std::string stem = std::string(kNewFilePrefix) + std::to_string(::getpid()) + "-";
     const mode_t mode = replacing ? kWriterOnly : kNewFileMode;
-    for (;;) {
+    for (int tried = 0; tried < kNamesTried; ++tried) {
         std::uint64_t number = 0;
         if ((error = randomNumber(number))) return {};
         NewFile file{stem + std::to_string(number), {}};
         file.fd = Descriptor(::openat(folder, file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-        if (!file.fd && errno != EEXIST) {
-            error = lastError();
-            return {};
+        if (!file.fd) {
+            if ((error = lastError()) != std::errc::file_exists) return {};
+            continue;
         }
-        if (file.fd && lockedUnderItsName(folder, file)) return file;
+        if (!(error = lockUnderItsName(folder, file))) return file;
     }
+    return {};
 }
 
+// In a folder with the sticky bit each user may remove only their own files, and anyone who may add to it may
+// fill it with names: there the clean-up looks only at the writer's own, and opens no other, whoever runs it.
 void removeUnlockedNewFiles(int folder) {
+    struct stat status {};
+    if (::fstat(folder, &status) != 0) return;
+    const bool onlyOwn = (status.st_mode & S_ISVTX) != 0;
     const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0) return;
     DIR* const entries = ::fdopendir(listing);
@@ -112,7 +129,7 @@ void removeUnlockedNewFiles(int folder) {
         return;
     }
     while (const dirent* entry = ::readdir(entries))
-        if (isNewFileName(entry->d_name)) removeIfUnlocked(folder, entry->d_name);
+        if (isNewFileName(entry->d_name)) removeIfUnlocked(folder, entry->d_name, onlyOwn);
     ::closedir(entries);
 }
 

@@ -17,7 +17,6 @@ namespace platform {
 namespace {
 
 constexpr int kMaxLinks = 40;  // links followed for one name, as many as the system follows
-constexpr mode_t kSharedFolder = S_ISVTX | S_IWOTH;  // anyone may add to it, and remove only their own
 
 Descriptor openFolder(int at, const char* name) {
     return Descriptor(::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -50,15 +49,6 @@ std::error_code readLink(int folder, const std::string& name, std::string& targe
 bool onProc(int folder) {
     struct statfs system {};
     return ::fstatfs(folder, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
-}
-
-// Whether the writer may follow a link that ends a name: anywhere but in a shared folder, and there its own
-// links and those of the folder's owner.
-bool mayFollowLastLink(int folder, const struct stat& link) {
-    struct stat status {};
-    if (::fstat(folder, &status) != 0) return false;
-    return (status.st_mode & kSharedFolder) != kSharedFolder || link.st_uid == ::geteuid() ||
-           link.st_uid == status.st_uid;
 }
 
 // A walk along a name: the parts still to follow, the folder they start from and the links followed so far.
@@ -107,7 +97,7 @@ std::error_code followProcLink(Walk& walk, const std::string& name, bool last) {
 
 std::error_code followLink(Walk& walk, const std::string& name, const struct stat& link, bool last) {
     if (++walk.links > kMaxLinks) return errorOf(std::errc::too_many_symbolic_link_levels);
-    if (last && !mayFollowLastLink(walk.folder.get(), link)) return errorOf(std::errc::permission_denied);
+    if (last && !mayTakeInFolder(walk.folder.get(), link.st_uid)) return errorOf(std::errc::permission_denied);
     if (onProc(walk.folder.get())) return followProcLink(walk, name, last);
     return followText(walk, name);
 }

@@ -19,6 +19,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/file_replace.h"
+#include "tests/files/acl_bytes.h"
 #include "tests/files/file_fixture.h"
 #include "tests/files/writer_process.h"
 
@@ -30,7 +31,6 @@ constexpr mode_t kStickyGroupFolder = 01775;   // sticky, but only its group may
 constexpr mode_t kWorldWritableFolder = 0777;  // anyone may add, rename and remove files
 constexpr int kPlantedNames = 2000;            // far more names than a writer would ever try in turn
 constexpr mode_t kWriteOnly = 0200;            // a file its owner may write but not read
-constexpr const char* kAccessAcl = "system.posix_acl_access";
 
 std::string newFileName(pid_t pid, int count) { return ".hamlet-new-" + std::to_string(pid) + "-" + std::to_string(count); }
 
@@ -50,12 +50,15 @@ TEST(SharedFolder, NoOneCanTakeTheNamesOfASavesNewFilesBeforehand) {
     EXPECT_EQ(after, before);
 }
 
-// Whether the system itself guards against links planted in shared folders (fs.protected_symlinks).
-bool systemGuardsLinks() {
-    std::ifstream setting("/proc/sys/fs/protected_symlinks");
-    int value = 0;
-    return setting >> value && value != 0;
+// Whether the system itself guards against what others planted in shared folders: links
+// (fs.protected_symlinks) or regular files (fs.protected_regular).
+bool systemGuards(const char* setting) {
+    std::ifstream value(std::string("/proc/sys/fs/") + setting);
+    int on = 0;
+    return value >> on && on != 0;
 }
+bool systemGuardsLinks() { return systemGuards("protected_symlinks"); }
+bool systemGuardsFiles() { return systemGuards("protected_regular"); }
 
 // In a folder anyone may write in that has the sticky bit, as /tmp, a link that ends a name is followed only
 // by its owner, or where the folder's owner owns it: anyone could have planted it to lead root's save onto
@@ -115,54 +118,6 @@ TEST(SharedFolder, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     }
 }
 
-// An access ACL in the form the system keeps it: the owner, further users, the file's group, the mask and
-// everyone else, each with its rights (4 read, 2 write).
-struct AclEntry {
-    std::uint16_t tag;
-    std::uint16_t rights;
-    std::uint32_t id;
-};
-constexpr std::uint16_t kOwnerTag = 0x01, kUserTag = 0x02, kGroupTag = 0x04, kMaskTag = 0x10, kOthersTag = 0x20;
-constexpr std::uint32_t kNoId = 0xFFFFFFFF;
-constexpr std::uint16_t kRead = 4, kReadWrite = 6;
-
-std::string aclBytes(const std::vector<AclEntry>& entries) {
-    std::string bytes{2, 0, 0, 0};  // the form's version
-    const auto put = [&](std::uint64_t value, int size) {
-        for (int n = 0; n < size; ++n) bytes.push_back(static_cast<char>(value >> (8 * n) & 0xFF));
-    };
-    for (const AclEntry& entry : entries) {
-        put(entry.tag, 2);
-        put(entry.rights, 2);
-        put(entry.id, 4);
-    }
-    return bytes;
-}
-
-// A file of 0664 shared with a user of its own: nobody may read and write it too.
-std::vector<AclEntry> sharedWithNobody(std::uint16_t groupRights) {
-    return {{kOwnerTag, kReadWrite, kNoId},
-            {kUserTag, kReadWrite, kNobody},
-            {kGroupTag, groupRights, kNoId},
-            {kMaskTag, kReadWrite, kNoId},
-            {kOthersTag, kRead, kNoId}};
-}
-
-// Gives the file at `path` the access ACL `acl`; false where the file system keeps no ACLs.
-bool giveAcl(const std::string& path, const std::string& acl) {
-    if (::setxattr(path.c_str(), kAccessAcl, acl.data(), acl.size(), 0) == 0) return true;
-    EXPECT_EQ(errno, EOPNOTSUPP) << std::strerror(errno);
-    return false;
-}
-
-std::optional<std::string> aclOf(const std::string& path) {
-    std::string acl(1024, '\0');
-    const ssize_t size = ::getxattr(path.c_str(), kAccessAcl, acl.data(), acl.size());
-    if (size < 0) return std::nullopt;
-    acl.resize(static_cast<std::size_t>(size));
-    return acl;
-}
-
 // The users the player shared a save with through its ACL keep their access to it.
 TEST(SharedFolder, TheReplacedFilesAccessAclStays) {
     const ScratchFolder folder("acl");
@@ -179,9 +134,32 @@ TEST(SharedFolder, TheReplacedFilesAccessAclStays) {
     EXPECT_EQ(statusOf(path).st_mode & kPermissionBits, mode);
 }
 
+// Nobody's file in a folder of theirs, given to a group nobody is not in, with the mode `mode`.
+std::string nobodysFileOfAnotherGroup(const ScratchFolder& folder, mode_t mode) {
+    EXPECT_EQ(::chown(folder.string().c_str(), kNobody, kNoGroup), 0);
+    const std::string path = folder.file("town.sav");
+    putFile(path, "old");
+    EXPECT_EQ(::chown(path.c_str(), kNobody, kSharedGroup), 0);
+    EXPECT_EQ(::chmod(path.c_str(), mode), 0);
+    return path;
+}
+
+// Saves `path` as nobody, in the groups `groups`, and checks that nobody still owns it, in the group `group`,
+// with the mode `mode`.
+void expectSavedByNobody(const std::string& path, const std::vector<gid_t>& groups, gid_t group, mode_t mode) {
+    const int exitCode =
+        exitCodeAs({kNobody, kNoGroup, groups}, [&] { return exitCodeOf(platform::replaceFile(path, kText)); });
+    EXPECT_EQ(exitCode, EXIT_SUCCESS) << reasonOf(exitCode);
+    const struct stat after = statusOf(path);
+    EXPECT_EQ(fileText(path), kText);
+    EXPECT_EQ(after.st_uid, kNobody);
+    EXPECT_EQ(after.st_gid, group);
+    EXPECT_EQ(after.st_mode & kPermissionBits, mode);
+}
+
 // A file's owner saves it, but cannot keep its group, which they are not in: the group it is left in, the
-// owner's own, must not gain what the file's group had, so it gets what everyone else has, in the mode and in
-// an ACL alike. A member of the group keeps the group and its rights.
+// owner's own, must not gain what the file's group had, so it gets what everyone else has. A member of the
+// group keeps the group and its rights.
 TEST(SharedFolder, AGroupThatCannotBeKeptHandsItsRightsToNoOne) {
     if (!runsAsRoot()) GTEST_SKIP() << "needs root, to give a file to a group its owner is not in";
     struct Case {
@@ -190,39 +168,133 @@ TEST(SharedFolder, AGroupThatCannotBeKeptHandsItsRightsToNoOne) {
         std::vector<gid_t> writersGroups;
         mode_t after;
         gid_t groupAfter;
-        std::optional<std::vector<AclEntry>> acl = std::nullopt;
-        std::optional<std::vector<AclEntry>> aclAfter = std::nullopt;
     };
     const Case cases[] = {
         {"the group may write", 0664, {}, 0644, kNoGroup},
         {"only the group may read", 0640, {}, 0600, kNoGroup},
         {"everyone may write", 0666, {}, 0666, kNoGroup},
         {"the writer is in the group", 0664, {kSharedGroup}, 0664, kSharedGroup},
-        {"an ACL gives the group write access", 0664, {}, 0664, kNoGroup, sharedWithNobody(kReadWrite),
-         sharedWithNobody(kRead)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const ScratchFolder folder("group_not_kept");
-        ASSERT_EQ(::chown(folder.string().c_str(), kNobody, kNoGroup), 0);
+        const std::string path = nobodysFileOfAnotherGroup(folder, c.mode);
+        expectSavedByNobody(path, c.writersGroups, c.groupAfter, c.after);
+    }
+}
+
+// So too in an ACL: only the file's own group entry takes the others' rights; the further users and the mask
+// keep theirs, and so the mode stays.
+TEST(SharedFolder, AGroupThatCannotBeKeptHandsItsAclRightsToNoOne) {
+    if (!runsAsRoot()) GTEST_SKIP() << "needs root, to give a file to a group its owner is not in";
+    const ScratchFolder folder("group_not_kept_acl");
+    const std::string path = nobodysFileOfAnotherGroup(folder, 0664);
+    if (!giveAcl(path, aclBytes(sharedWithNobody(kReadWrite)))) GTEST_SKIP() << "the file system here keeps no ACLs";
+
+    expectSavedByNobody(path, {}, kNoGroup, 0664);
+    EXPECT_EQ(aclOf(path), aclBytes(sharedWithNobody(kRead)));
+}
+
+// A folder's default ACL that lets a further user read and write what is made in it.
+std::vector<AclEntry> defaultSharingWithNobody() {
+    return {{kOwnerTag, kAll, kNoId},
+            {kUserTag, kReadWrite, kNobody},
+            {kGroupTag, kAll, kNoId},
+            {kMaskTag, kAll, kNoId},
+            {kOthersTag, kAll, kNoId}};
+}
+
+// A save takes no rights from the folder's default ACL: a file that had no ACL has none after, with its mode,
+// so the user the default ACL names gains nothing. A file that was not there is made as the system makes any
+// new file in that folder.
+TEST(SharedFolder, TheFoldersDefaultAclGivesNoRightsToAReplacedFile) {
+    const ScratchFolder folder("default_acl");
+    if (!giveAcl(folder.string(), aclBytes(defaultSharingWithNobody()), kDefaultAcl))
+        GTEST_SKIP() << "the file system here keeps no ACLs";
+    const std::string replaced = folder.file("town.sav"), made = folder.file("new.sav");
+    const platform::Descriptor before(::open(replaced.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_EQ(::fremovexattr(before.get(), kAccessAcl), 0);
+    ASSERT_EQ(::fchmod(before.get(), 0640), 0);
+    const platform::Descriptor reference(::open(folder.file("reference").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    ASSERT_TRUE(aclOf(folder.file("reference")));
+
+    for (const std::string& path : {replaced, made}) {
+        const platform::WriteResult result = platform::replaceFile(path, kText);
+        EXPECT_TRUE(result) << path << ": " << result.error.message();
+        EXPECT_EQ(fileText(path), kText);
+    }
+    EXPECT_EQ(aclOf(replaced), std::nullopt);
+    EXPECT_EQ(statusOf(replaced).st_mode & kPermissionBits, 0640u);
+    EXPECT_EQ(aclOf(made), aclOf(folder.file("reference")));
+    EXPECT_EQ(statusOf(made).st_mode & kPermissionBits, statusOf(folder.file("reference")).st_mode & kPermissionBits);
+}
+
+// In a folder anyone may write in that has the sticky bit, as /tmp, root replaces only a file of its own or of
+// the folder's owner: another user could have planted it there, to keep its owner and its permissions and
+// read root's save. Elsewhere root replaces another user's file as ever. Where the system has the same guard,
+// opening the name to make it agrees.
+TEST(SharedFolder, AFileAnotherUserPlantedInASharedFolderIsNotReplaced) {
+    if (!runsAsRoot()) GTEST_SKIP() << "needs root, to make files of another user's";
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t fileOwner;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"another user's file in a shared folder", kSharedFolder, 0, kNobody, false},
+        {"the writer's own file", kSharedFolder, 0, 0, true},
+        {"a file of the folder's owner", kSharedFolder, kNobody, kNobody, true},
+        {"a folder with no sticky bit", kWorldWritableFolder, 0, kNobody, true},
+        {"a sticky folder only its group may add to", kStickyGroupFolder, 0, kNobody, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScratchFolder folder("planted_file");
         const std::string path = folder.file("town.sav");
         putFile(path, "old");
-        ASSERT_EQ(::chown(path.c_str(), kNobody, kSharedGroup), 0);
-        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
-        if (c.acl && !giveAcl(path, aclBytes(*c.acl))) continue;  // no ACLs here: the other cases still say it
+        ASSERT_EQ(::chown(path.c_str(), c.fileOwner, c.fileOwner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ASSERT_EQ(::chown(folder.string().c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::chmod(folder.string().c_str(), c.folderMode), 0);
+        const auto before = nodesIn(folder.string());
 
-        const int exitCode = exitCodeAs({kNobody, kNoGroup, c.writersGroups},
-                                        [&] { return exitCodeOf(platform::replaceFile(path, kText)); });
-        EXPECT_EQ(exitCode, EXIT_SUCCESS) << reasonOf(exitCode);
-        const struct stat after = statusOf(path);
-        EXPECT_EQ(fileText(path), kText);
-        EXPECT_EQ(after.st_uid, kNobody);
-        EXPECT_EQ(after.st_gid, c.groupAfter);
-        EXPECT_EQ(after.st_mode & kPermissionBits, c.after);
-        if (c.aclAfter) {
-            EXPECT_EQ(aclOf(path), aclBytes(*c.aclAfter));
+        if (systemGuardsFiles()) {
+            const platform::Descriptor opened(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            EXPECT_EQ(static_cast<bool>(opened), c.replaced);
         }
+        const platform::WriteResult result = platform::replaceFile(path, kText);
+        if (c.replaced) {
+            EXPECT_TRUE(result) << result.error.message();
+            EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{"town.sav"});
+        } else {
+            EXPECT_EQ(result.error, std::errc::permission_denied) << result.error.message();
+            EXPECT_EQ(nodesIn(folder.string()), before);
+        }
+        EXPECT_EQ(fileText(path), c.replaced ? kText : "old");
+        EXPECT_EQ(statusOf(path).st_uid, c.fileOwner);
     }
+}
+
+// A file its owner may write but not read (0200) is saved by that owner, a plain user: its rights are read
+// through a descriptor open for writing, and it keeps its mode.
+TEST(SharedFolder, AFileItsOwnerMayWriteButNotReadIsSaved) {
+    const ScratchFolder folder("write_only");
+    const std::string path = folder.file("town.sav");
+    putFile(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), kWriteOnly), 0);
+    if (runsAsRoot()) {
+        ASSERT_EQ(::chown(folder.string().c_str(), kNobody, kNoGroup), 0);
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNoGroup), 0);
+    }
+
+    const int exitCode = exitCodeAs(kOrdinaryUser, [&] { return exitCodeOf(platform::replaceFile(path, kText)); });
+    EXPECT_EQ(exitCode, EXIT_SUCCESS) << reasonOf(exitCode);
+    EXPECT_EQ(statusOf(path).st_mode & kPermissionBits, kWriteOnly);
+    ASSERT_EQ(::chmod(path.c_str(), kWriteOnly | S_IRUSR), 0);
+    EXPECT_EQ(fileText(path), kText);
+    EXPECT_EQ(namesIn(folder.string()), std::set<std::string>{"town.sav"});
 }
 
 // A save of a file its owner may write but not read, cut short, leaves a new file of that mode; the clean-up,

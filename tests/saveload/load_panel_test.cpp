@@ -23,15 +23,7 @@ TEST_F(SaveLoadTest, LoadPanelOpensFromOptionsOverTheRunningGame) {
     start(0);
     saveAs("mytown");
     openLoadPanel();
-    const toolkit::Frame& panel = game.frame("frameload");
-    EXPECT_TRUE(panel.visible());
-    EXPECT_FALSE(game.frame("gamemenu").visible());
-    EXPECT_EQ(panel.left(), (700 - panel.width()) / 2);
-    EXPECT_EQ(panel.top(), (700 - panel.height()) / 2);
-    const toolkit::FileListBox& list = game.fileList("File1");
-    EXPECT_EQ(list.path(), folder.string());
-    ASSERT_EQ(list.listCount(), 1);
-    EXPECT_EQ(list.list(0), "mytown.sav");
+    expectPanelOpenWithItsList("frameload", "File1", "mytown.sav");
     EXPECT_TRUE(running("Timer2"));
     choose("File1", "mytown.sav");
     h.saveFrame("load_panel.png");

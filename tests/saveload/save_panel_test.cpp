@@ -37,15 +37,7 @@ TEST_F(SaveLoadTest, SavePanelOpensFromOptionsCentredWithItsListRead) {
     writeFile("older.sav", "x");
     writeFile("notes.txt", "x");
     openSavePanel();
-    const toolkit::Frame& panel = game.frame("framesave");
-    EXPECT_TRUE(panel.visible());
-    EXPECT_FALSE(game.frame("gamemenu").visible());
-    EXPECT_EQ(panel.left(), (700 - panel.width()) / 2);
-    EXPECT_EQ(panel.top(), (700 - panel.height()) / 2);
-    const toolkit::FileListBox& list = game.fileList("File2");
-    EXPECT_EQ(list.path(), folder.string());
-    ASSERT_EQ(list.listCount(), 1);
-    EXPECT_EQ(list.list(0), "older.sav");
+    expectPanelOpenWithItsList("framesave", "File2", "older.sav");
     EXPECT_EQ(game.textBox("Text7").text(), ".SAV");
     EXPECT_FALSE(game.textBox("Text7").enabled());
     h.saveFrame("save_panel.png");

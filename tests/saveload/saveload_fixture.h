@@ -2,6 +2,8 @@
 // The game form with the save and load panels driven as the player does: OPTIONS, the panel's button,
 // a typed name or a row of the list, then Save or Load.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,10 +69,24 @@ struct SaveLoadTest : GameFormTest {
         handOver.loadOnly = 1;
         game.show();
     }
+    // The panel `frame` is open over the game, centred in the 700 by 700 play area, and its list `list` shows
+    // the program's folder, holding `saved` alone.
+    void expectPanelOpenWithItsList(const char* frame, const char* list, const std::string& saved) {
+        const toolkit::Frame& panel = game.frame(frame);
+        EXPECT_TRUE(panel.visible());
+        EXPECT_FALSE(game.frame("gamemenu").visible());
+        EXPECT_EQ(panel.left(), (kPlayAreaSide - panel.width()) / 2);
+        EXPECT_EQ(panel.top(), (kPlayAreaSide - panel.height()) / 2);
+        const toolkit::FileListBox& files = game.fileList(list);
+        EXPECT_EQ(files.path(), folder.string());
+        ASSERT_EQ(files.listCount(), 1);
+        EXPECT_EQ(files.list(0), saved);
+    }
     std::string news() { return game.button("haber").caption(); }
     bool running(const char* timerName) { return game.timer(timerName).enabled(); }
 
     static constexpr int kLoaderDelay = 500;
+    static constexpr int kPlayAreaSide = 700;  // the panels are centred in it
 };
 
 }  // namespace game::testing
