@@ -6,11 +6,12 @@
 #
 # The program runs from a copy of its folder in the work folder, so its config.dat and saved games stay
 # there. Every wait polls for a pixel colour, a file or the program's end, with a time limit; every call of
-# an X tool has a time limit of its own, so a tool that hangs fails its step. CTest's timeout is the limit
-# for the whole run. Each step is printed as it starts, with the seconds since the start, so a run that
-# CTest's timeout ends still shows how far it came. All that was started is stopped on the way out; when
-# CTest's timeout kills this script, CTest kills all it started with it, and the work folder, left behind,
-# is emptied by the next run.
+# an X tool has a time limit of its own, so a tool that hangs fails its step, and the screenshot taken when
+# a step fails has its own. The limits hold on a machine as busy as a parallel build, where one import may
+# take half a minute. CTest's timeout is the limit for the whole run. Each step is printed as it starts,
+# with the seconds since the start, so a run that CTest's timeout ends still shows how far it came. All
+# that was started is stopped on the way out; when CTest's timeout kills this script, CTest kills all it
+# started with it, and the work folder, left behind, is emptied by the next run.
 set -euo pipefail
 
 binary="$1"
@@ -19,8 +20,9 @@ work="$3"
 
 readonly SAVE_NAME="e2etown"
 readonly SAVED_LINES=11917   # every saved game has this many lines
-readonly STEP_LIMIT=15       # seconds any one wait may take
-readonly TOOL_LIMIT=5        # seconds one call of xdotool or import may take
+readonly STEP_LIMIT=60       # seconds any one wait may take
+readonly TOOL_LIMIT=30       # seconds one call of xdotool or import may take
+readonly SHOT_LIMIT=60       # seconds the whole-screen screenshot of a failure may take
 
 # Colours of the game's panels, as 0xRRGGBB hex.
 readonly MENU_PANEL="8cb3f2"   # the main menu's panels
@@ -67,9 +69,13 @@ x_tool() {
 
 fail() {
   echo "FAILED: $*"
-  tail -n 20 "$work"/*.log
-  if [ -n "${DISPLAY:-}" ] && mkdir -p "$artifacts" && x_tool import -window root "$artifacts/e2e_failure.png"; then
-    echo "the screen then: $artifacts/e2e_failure.png"
+  tail -n 20 "$work"/*.log || true
+  # The screen as the failure left it, taken before the exit stops the X server.
+  if [ -n "${DISPLAY:-}" ] && mkdir -p "$artifacts"; then
+    step "taking a screenshot of the screen"
+    if timeout --kill-after=1 "$SHOT_LIMIT" import -window root "$artifacts/e2e_failure.png"; then
+      echo "the screen then: $artifacts/e2e_failure.png"
+    fi
   fi
   exit 1
 }
@@ -186,6 +192,7 @@ wait_for "the open play panel" shows "${open_play_panel[@]}"
 click "Play" 463 415
 wait_for "the game" shows "${game_board[@]}"
 side_panel="$(colour_at 640 84)"
+step "reading the gold label"
 gold_before="$(gold_label)" || fail "import to read the gold label"
 
 # Roads along one row of cells from the board's centre, then the house tool and two houses beside them.

@@ -50,15 +50,17 @@ TEST(SharedFolder, NoOneCanTakeTheNamesOfASavesNewFilesBeforehand) {
     EXPECT_EQ(after, before);
 }
 
-// Whether the system itself guards against what others planted in shared folders: links
-// (fs.protected_symlinks) or regular files (fs.protected_regular).
-bool systemGuards(const char* setting) {
+// How the system itself guards against what others planted in shared folders: 0 not at all.
+int systemGuard(const char* setting) {
     std::ifstream value(std::string("/proc/sys/fs/") + setting);
-    int on = 0;
-    return value >> on && on != 0;
+    int guard = 0;
+    return value >> guard ? guard : 0;
 }
-bool systemGuardsLinks() { return systemGuards("protected_symlinks"); }
-bool systemGuardsFiles() { return systemGuards("protected_regular"); }
+// Links (fs.protected_symlinks).
+bool systemGuardsLinks() { return systemGuard("protected_symlinks") != 0; }
+// Regular files (fs.protected_regular), in the same folders as the game: at 2 the system guards folders that
+// only their group may add to as well.
+bool systemGuardsFilesAsTheGameDoes() { return systemGuard("protected_regular") == 1; }
 
 // In a folder anyone may write in that has the sticky bit, as /tmp, a link that ends a name is followed only
 // by its owner, or where the folder's owner owns it: anyone could have planted it to lead root's save onto
@@ -260,7 +262,7 @@ TEST(SharedFolder, AFileAnotherUserPlantedInASharedFolderIsNotReplaced) {
         ASSERT_EQ(::chmod(folder.string().c_str(), c.folderMode), 0);
         const auto before = nodesIn(folder.string());
 
-        if (systemGuardsFiles()) {
+        if (systemGuardsFilesAsTheGameDoes()) {
             const platform::Descriptor opened(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
             EXPECT_EQ(static_cast<bool>(opened), c.replaced);
         }
