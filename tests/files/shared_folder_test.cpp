@@ -7,10 +7,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <set>
@@ -217,7 +214,7 @@ TEST(SharedFolder, TheFoldersDefaultAclGivesNoRightsToAReplacedFile) {
     const platform::Descriptor before(::open(replaced.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
     ASSERT_EQ(::fremovexattr(before.get(), kAccessAcl), 0);
     ASSERT_EQ(::fchmod(before.get(), 0640), 0);
-    const platform::Descriptor reference(::open(folder.file("reference").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    putFile(folder.file("reference"), "");  // made as the system makes any new file there
     ASSERT_TRUE(aclOf(folder.file("reference")));
 
     for (const std::string& path : {replaced, made}) {

@@ -60,6 +60,8 @@ WatchedCalls::~WatchedCalls() { watch = {}; }
 
 }  // namespace game::testing
 
+using game::testing::beforeLock;
+using game::testing::refused;
 using game::testing::watched;
 
 extern "C" {
@@ -72,7 +74,7 @@ int __wrap_openat(int folder, const char* name, int flags, ...) {
         mode = va_arg(rest, mode_t);
         va_end(rest);
     }
-    if (game::testing::refused(name, flags)) {
+    if (refused(name, flags)) {
         errno = EEXIST;
         return -1;
     }
@@ -91,7 +93,7 @@ int __wrap_fsetxattr(int fd, const char* name, const void* value, size_t size, i
 int __wrap_fremovexattr(int fd, const char* name) { return watched(__real_fremovexattr(fd, name), fd); }
 
 int __wrap_flock(int fd, int operation) {
-    game::testing::beforeLock(fd);
+    beforeLock(fd);
     return watched(__real_flock(fd, operation), fd);
 }
 
